@@ -1,0 +1,52 @@
+#include "engine/frame_loop.hpp"
+
+#include "engine/frame.hpp"
+#include "engine/routine/scheduler.hpp"
+#include "engine/scene/life_cycle.hpp"
+#include "engine/scene/scenes.hpp"
+
+namespace
+{
+void RunPhysicsStep()
+{
+    // Physics-step tweens.
+
+    // The solver, then contact callbacks.
+
+    routines::ResumeAfterPhysicsStep();
+}
+} // namespace
+
+void RunFrame()
+{
+    const int physicsSteps = frame::Advance();
+
+    // Input, then the platform's callbacks.
+
+    scenes::SwapIfDue();
+    life_cycle::RunStarts();
+
+    for (int step = 0; step < physicsSteps; ++step)
+        RunPhysicsStep();
+
+    // Interface pointer events.
+
+    // Presses on colliders.
+
+    life_cycle::RunUpdates();
+    routines::ResumeForFrame();
+
+    // Tweens.
+
+    // Animators.
+
+    // Particles.
+
+    life_cycle::RunLateUpdates();
+
+    // Late tweens.
+
+    life_cycle::RunDestructions();
+
+    // The store's write.
+}

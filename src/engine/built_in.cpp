@@ -13,6 +13,7 @@ std::string_view Version()
 {
     return KOBBITS_VERSION;
 }
+
 std::span<const unsigned char> Font()
 {
     return {+kFontBegin, +kFontEnd};

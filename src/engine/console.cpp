@@ -36,10 +36,12 @@ void Info(std::string_view line)
 {
     Write(Level::Info, line);
 }
+
 void Warning(std::string_view line)
 {
     Write(Level::Warning, line);
 }
+
 void Error(std::string_view line)
 {
     Write(Level::Error, line);
@@ -77,6 +79,7 @@ void RemoveObserver(int id)
 {
     observers.erase(id);
 }
+
 void SetPrintLevel(Level level)
 {
     printLevel = level;

@@ -23,38 +23,47 @@ float Delta()
 {
     return delta;
 }
+
 float Time()
 {
     return static_cast<float>(scaledTime);
 }
+
 float RealTime()
 {
     return static_cast<float>(static_cast<double>(count) / 60.0);
 }
+
 std::int64_t Count()
 {
     return count;
 }
+
 float TimeScale()
 {
     return timeScale;
 }
+
 void SetTimeScale(float scale)
 {
     timeScale = std::max(0.0f, scale);
 }
+
 void SetSuspended(bool suspended)
 {
     isSuspended = suspended;
 }
+
 float PhysicsStep()
 {
     return physicsStep;
 }
+
 void SetPhysicsStep(float seconds)
 {
     physicsStep = std::max(kShortestPhysicsStep, seconds);
 }
+
 float PhysicsBlend()
 {
     return std::min(1.0f, static_cast<float>(physicsBacklog / physicsStep));

@@ -4,12 +4,13 @@
 #include "engine/routine/scheduler.hpp"
 #include "engine/scene/life_cycle.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace
 {
 void RunPhysicsStep()
 {
-    // Physics-step tweens.
+    tween::Advance(TweenPass::PhysicsStep);
 
     // The solver, then contact callbacks.
 
@@ -36,7 +37,7 @@ void RunFrame()
     life_cycle::RunUpdates();
     routines::ResumeForFrame();
 
-    // Tweens.
+    tween::Advance(TweenPass::Frame);
 
     // Animators.
 
@@ -44,7 +45,7 @@ void RunFrame()
 
     life_cycle::RunLateUpdates();
 
-    // Late tweens.
+    tween::Advance(TweenPass::Late);
 
     life_cycle::RunDestructions();
 

@@ -13,14 +13,17 @@ Vec2 Size()
 {
     return size;
 }
+
 float Width()
 {
     return size.x;
 }
+
 float Height()
 {
     return size.y;
 }
+
 void SetSize(int width, int height)
 {
     size = Vec2(std::max(width, 1), std::max(height, 1));

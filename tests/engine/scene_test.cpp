@@ -26,11 +26,17 @@ void RunFrames(int count)
 struct Teller : Component
 {
     void Tell(const char* what) const { story += Object().Name() + "." + what + " "; }
+
     void OnWake() override { Tell("wake"); }
+
     void OnEnable() override { Tell("enable"); }
+
     void OnStart() override { Tell("start"); }
+
     void OnUpdate() override { Tell("update"); }
+
     void OnDisable() override { Tell("disable"); }
+
     void OnDestroy() override { Tell("destroy"); }
 };
 

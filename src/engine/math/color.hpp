@@ -16,9 +16,13 @@ struct Color
     constexpr Color Scaled(float k) const { return {r * k, g * k, b * k, a}; }
 
     constexpr bool operator==(const Color&) const = default;
+
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+
     constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
+
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+
     constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
 };
 

@@ -16,9 +16,11 @@ public:
     };
 
     Curve() = default;
+
     Curve(std::initializer_list<Key> keys) : _keys(keys) {} // in order of time
 
     float operator()(float time) const;
+
     float EndTime() const { return _keys.empty() ? 0.0f : _keys.back().time; }
 
 private:

@@ -32,9 +32,13 @@ struct Bounds
     Vec3 max{std::numeric_limits<float>::lowest()};
 
     bool IsEmpty() const { return min.x > max.x; }
+
     Vec3 Center() const { return IsEmpty() ? kZero : (min + max) * 0.5f; }
+
     Vec3 Size() const { return IsEmpty() ? kZero : max - min; }
+
     Vec3 Extents() const { return Size() * 0.5f; }
+
     bool Contains(Vec3 p) const { return glm::min(p, min) == min && glm::max(p, max) == max; }
 
     void Include(Vec3 p)

@@ -52,30 +52,37 @@ void Seed(std::uint64_t seed)
 {
     generator = Rng(seed);
 }
+
 int Int(int low, int high)
 {
     return generator.Int(low, high);
 }
+
 float Float(float low, float high)
 {
     return generator.Float(low, high);
 }
+
 float Value()
 {
     return generator.Value();
 }
+
 Vec2 InCircle()
 {
     return generator.InCircle();
 }
+
 Vec3 InSphere()
 {
     return generator.InSphere();
 }
+
 Vec3 OnSphere()
 {
     return generator.OnSphere();
 }
+
 Quat Rotation()
 {
     return generator.Rotation();

@@ -19,6 +19,7 @@ public:
 
     // Both bounds are included.
     float Float(float low, float high) { return low + (high - low) * Value(); }
+
     float Value() { return static_cast<float>(Next() >> 8) / 16777215.0f; }
 
     Vec2 InCircle();

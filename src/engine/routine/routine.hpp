@@ -36,7 +36,9 @@ struct [[nodiscard]] Wait
     std::function<bool()> condition;
 
     bool await_ready() const { return kind == Kind::Condition && condition(); }
+
     void await_suspend(std::coroutine_handle<> waiter);
+
     void await_resume() const {}
 };
 
@@ -67,9 +69,13 @@ public:
         std::exception_ptr exception;
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
+
         std::suspend_always initial_suspend() noexcept { return {}; }
+
         Return final_suspend() noexcept { return {}; }
+
         void return_void() {}
+
         void unhandled_exception() { exception = std::current_exception(); }
     };
 
@@ -109,6 +115,7 @@ class RoutineHandle
 {
 public:
     RoutineHandle() = default;
+
     explicit RoutineHandle(Ref<RunningRoutine> routine) : _routine(routine) {}
 
     bool IsRunning() const { return static_cast<bool>(_routine); }

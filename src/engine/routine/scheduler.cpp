@@ -42,6 +42,7 @@ struct RunningRoutine final : Referable
     {}
 
     bool IsRunning() const { return Id().IsAlive() && host.IsAlive(); }
+
     void Stop() { ExpireRefs(); }
 
     bool IsDue()
@@ -137,18 +138,22 @@ Wait NextFrame()
 {
     return WaitRealSeconds(0.0f);
 }
+
 Wait WaitSeconds(float seconds)
 {
     return {Wait::Kind::Seconds, seconds, {}};
 }
+
 Wait WaitRealSeconds(float seconds)
 {
     return {Wait::Kind::RealSeconds, seconds, {}};
 }
+
 Wait WaitPhysicsStep()
 {
     return {Wait::Kind::PhysicsStep, 0.0f, {}};
 }
+
 Wait WaitUntil(std::function<bool()> condition)
 {
     return {Wait::Kind::Condition, 0.0f, std::move(condition)};

@@ -32,6 +32,7 @@ void Component::CancelCalls(std::string_view name)
 {
     routines::CancelCalls(*this, name);
 }
+
 void Component::CancelCalls()
 {
     routines::CancelCalls(*this, std::nullopt);

@@ -15,6 +15,7 @@ public:
     SceneObject& Object() const { return *_object; }
 
     bool IsEnabled() const { return _enabled; }
+
     void SetEnabled(bool enabled);
 
     // Enabled, on an object that is active in the scene: the time between OnEnable and OnDisable.
@@ -32,15 +33,21 @@ public:
 
 protected:
     virtual void OnAttach() {} // as soon as it has its object, active or not; for the engine's own components
-    virtual void OnWake() {}   // once, when the object first becomes active, even if the component is disabled
+
+    virtual void OnWake() {} // once, when the object first becomes active, even if the component is disabled
+
     virtual void OnEnable() {}
+
     virtual void OnStart() {} // once, before the first update
+
     virtual void OnDisable() {}
+
     virtual void OnDestroy() {} // only after OnWake
 
     // The object's own or an ancestor's pose, parent or layer changed. Only for components that called WatchObject,
     // and at least once between two reads of the pose: make a note here, and do the work later.
     virtual void OnObjectChanged() {}
+
     void WatchObject() { _watches = true; }
 
 private:
@@ -49,6 +56,7 @@ private:
 
     // A component that leaves one of these alone drops out of that pass.
     virtual void OnUpdate() { _updates = false; }
+
     virtual void OnLateUpdate() { _lateUpdates = false; }
 
     SceneObject* _object = nullptr;

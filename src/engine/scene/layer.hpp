@@ -14,10 +14,13 @@ struct LayerMask
     std::uint32_t bits = 0;
 
     constexpr LayerMask() = default;
+
     constexpr LayerMask(Layer layer) : bits(1u << static_cast<int>(layer)) {}
+
     constexpr explicit LayerMask(std::uint32_t layerBits) : bits(layerBits) {}
 
     constexpr bool Has(Layer layer) const { return (bits & LayerMask(layer).bits) != 0; }
+
     constexpr LayerMask operator~() const { return LayerMask(~bits); }
 };
 

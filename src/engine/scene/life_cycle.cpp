@@ -190,6 +190,7 @@ void LifeCycle::RunUpdates()
 {
     RunPass(updating, &Component::_updates, &Component::OnUpdate);
 }
+
 void LifeCycle::RunLateUpdates()
 {
     RunPass(lateUpdating, &Component::_lateUpdates, &Component::OnLateUpdate);
@@ -257,6 +258,7 @@ void Destroy(SceneObject& object, float delay)
 {
     destructions.push_back({object, {}, delay});
 }
+
 void Destroy(Component& component, float delay)
 {
     destructions.push_back({{}, component, delay});
@@ -321,10 +323,12 @@ void DestroyScene()
 {
     DestroyRoots(false);
 }
+
 void DestroyEverything()
 {
     DestroyRoots(true);
 }
+
 int ObjectCount()
 {
     return objectCount;

@@ -14,6 +14,7 @@ struct RefId
     std::uint32_t generation = 0;
 
     bool IsAlive() const { return generation != 0 && generations[slot] == generation; }
+
     auto operator<=>(const RefId&) const = default;
 
 private:
@@ -28,6 +29,7 @@ public:
     Referable();
     Referable(const Referable&) = delete;
     Referable& operator=(const Referable&) = delete;
+
     virtual ~Referable() { ExpireRefs(); }
 
     RefId Id() const { return _id; }
@@ -52,21 +54,27 @@ class Ref
 {
 public:
     Ref() = default;
+
     Ref(std::nullptr_t) {}
+
     Ref(T* target, RefId id) : _target(target), _id(id) {}
 
     template <std::derived_from<Referable> U>
+
     requires std::convertible_to<U*, T*> Ref(U* target) : _target(target), _id(target ? target->Id() : RefId{}) {}
 
     template <std::derived_from<Referable> U>
+
     requires std::convertible_to<U*, T*> Ref(U& target) : Ref(&target) {}
 
     template <class U>
+
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
         : _target(other.Get()), _id(other.Id())
     {}
 
     explicit operator bool() const { return _id.IsAlive(); }
+
     T* operator->() const { return &**this; }
 
     T& operator*() const
@@ -78,6 +86,7 @@ public:
 
     // Null when dead or empty.
     T* Get() const { return _id.IsAlive() ? _target : nullptr; }
+
     RefId Id() const { return _id; }
 
     // Empty unless the target is a U.

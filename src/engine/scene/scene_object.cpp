@@ -42,6 +42,7 @@ SceneObject& SceneObject::Create(std::string name)
 {
     return LifeCycle::Create(std::move(name), nullptr, false);
 }
+
 std::span<SceneObject* const> SceneObject::Roots()
 {
     return RootList();

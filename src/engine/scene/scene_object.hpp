@@ -31,31 +31,40 @@ public:
     static std::span<SceneObject* const> Roots();
 
     const std::string& Name() const { return _name; }
+
     void SetName(std::string name) { _name = std::move(name); }
 
     ::Layer GetLayer() const { return _layer; }
+
     void SetLayer(::Layer layer);
 
     // --- Activation. It takes effect inside the call.
 
     bool IsActive() const { return _activeInScene; } // itself and all its ancestors
+
     bool IsActiveSelf() const { return _activeSelf; }
+
     void SetActive(bool active);
 
     // Lets an object at the top of the scene outlive scene loads.
     void MakePersistent() { _persistent = true; }
+
     bool IsPersistent() const { return _persistent; }
 
     // --- The tree
 
     SceneObject* Parent() const { return _parent; }
+
     SceneObject& Root();
     bool IsInside(const SceneObject& ancestor) const; // true for the object itself too
 
     // Copy the list before a loop that adds or moves children.
     std::span<SceneObject* const> Children() const { return _children; }
+
     int ChildCount() const { return static_cast<int>(_children.size()); }
+
     SceneObject& Child(int index) const { return *_children.at(static_cast<std::size_t>(index)); }
+
     Ref<SceneObject> FindChild(std::string_view name) const;
 
     // The child starts on its parent's layer.
@@ -69,32 +78,51 @@ public:
     // --- The pose
 
     Vec3 LocalPosition() const { return _localPosition; }
+
     Quat LocalRotation() const { return _localRotation; }
+
     Vec3 LocalEuler() const { return ToEuler(_localRotation); }
+
     Vec3 LocalScale() const { return _localScale; }
+
     void SetLocalPosition(Vec3 position);
     void SetLocalRotation(Quat rotation);
+
     void SetLocalEuler(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
+
     void SetLocalScale(Vec3 scale);
+
     void SetLocalScale(float scale) { SetLocalScale(Vec3{scale}); }
 
     Vec3 Position() const { return WorldMatrix()[3]; }
+
     Quat Rotation() const { return World().rotation; }
+
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
+
     Vec3 WorldScale() const { return World().scale; } // exact unless a turned child is under an uneven scale
+
     const Mat4& WorldMatrix() const { return World().matrix; }
+
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
+
     void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
 
     Vec3 Right() const { return Rotation() * kRight; }
+
     Vec3 Up() const { return Rotation() * kUp; }
+
     Vec3 Forward() const { return Rotation() * kForward; }
+
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1.0f); }
+
     Vec3 ToLocal(Vec3 worldPoint) const; // an axis of scale 0 gives 0
 
     void Rotate(Vec3 degrees) { SetLocalRotation(_localRotation * Euler(degrees)); } // about its own axes
+
     void RotateInWorld(Vec3 degrees) { SetRotation(Euler(degrees) * Rotation()); }
+
     void LookAt(Vec3 point, Vec3 up = kUp) { SetRotation(LookRotation(point - Position(), up)); }
 
     // Differs from its last reading whenever the world pose may have changed.

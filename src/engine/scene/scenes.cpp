@@ -41,6 +41,7 @@ bool IsLoading()
 {
     return request.has_value();
 }
+
 const std::string& ActiveName()
 {
     return activeName;

@@ -1,5 +1,7 @@
 #include "engine/frame_loop.hpp"
 
+#include "engine/animation/animator.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/frame.hpp"
 #include "engine/routine/scheduler.hpp"
 #include "engine/scene/life_cycle.hpp"
@@ -39,7 +41,7 @@ void RunFrame()
 
     tween::Advance(TweenPass::Frame);
 
-    // Animators.
+    Animator::UpdateAll();
 
     // Particles.
 
@@ -48,6 +50,7 @@ void RunFrame()
     tween::Advance(TweenPass::Late);
 
     life_cycle::RunDestructions();
+    audio::Update();
 
     // The store's write.
 }

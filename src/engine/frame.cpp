@@ -54,6 +54,11 @@ void SetSuspended(bool suspended)
     isSuspended = suspended;
 }
 
+bool IsSuspended()
+{
+    return isSuspended;
+}
+
 float PhysicsStep()
 {
     return physicsStep;

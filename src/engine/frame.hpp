@@ -21,6 +21,7 @@ void SetTimeScale(float scale);
 
 // Holds scaled time still without touching the game's own time scale, as while an ad covers the game.
 void SetSuspended(bool suspended);
+bool IsSuspended();
 
 // Seconds per physics step; kept above a positive minimum.
 float PhysicsStep();

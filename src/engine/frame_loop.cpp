@@ -3,10 +3,15 @@
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/frame.hpp"
+#include "engine/input/input.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/platform/prefs.hpp"
 #include "engine/routine/scheduler.hpp"
 #include "engine/scene/life_cycle.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/canvas.hpp"
 
 namespace
 {
@@ -24,7 +29,10 @@ void RunFrame()
 {
     const int physicsSteps = frame::Advance();
 
-    // Input, then the platform's callbacks.
+    input::Sample();
+    platform::DeliverCallbacks();
+    if (frame::IsSuspended()) // An ad covers the game: only its own card answers.
+        return ui::DispatchPointer();
 
     scenes::SwapIfDue();
     life_cycle::RunStarts();
@@ -32,7 +40,7 @@ void RunFrame()
     for (int step = 0; step < physicsSteps; ++step)
         RunPhysicsStep();
 
-    // Interface pointer events.
+    ui::DispatchPointer();
 
     // Presses on colliders.
 
@@ -43,7 +51,7 @@ void RunFrame()
 
     Animator::UpdateAll();
 
-    // Particles.
+    ParticleSystem::UpdateAll();
 
     life_cycle::RunLateUpdates();
 
@@ -52,5 +60,5 @@ void RunFrame()
     life_cycle::RunDestructions();
     audio::Update();
 
-    // The store's write.
+    prefs::Save();
 }

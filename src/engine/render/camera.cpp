@@ -1,79 +1,101 @@
 #include "engine/render/camera.hpp"
 
-#include "engine/scene/scene_object.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/live_set.hpp"
 #include "engine/screen.hpp"
 
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace
 {
-std::vector<Camera*> cameras;
+bool IsOutside(const Bounds& bounds, const Mat4& worldToClip)
+{
+    const Mat4 rows = glm::transpose(worldToClip);
+    for (int axis = 0; axis < 3; ++axis)
+        for (const float side : {-1.0f, 1.0f})
+        {
+            const Vec4 plane = rows[3] + rows[axis] * side;
+            if (Dot(plane, bounds.Center()) + plane.w + Dot(glm::abs(Vec3(plane)), bounds.Extents()) < 0.0f)
+                return true;
+        }
+    return false;
+}
 } // namespace
-
-Camera::Camera()
-{
-    cameras.push_back(this);
-}
-
-Camera::~Camera()
-{
-    std::erase(cameras, this);
-}
 
 Ref<Camera> Camera::Main()
 {
-    // Not IsLive: components that wake together with the camera must find it too.
-    for (Camera* camera : cameras)
-        if (camera->IsEnabled() && camera->Object().IsActive() && !camera->overlay && !camera->target)
-            return camera;
-    return {};
-}
-
-std::span<Camera* const> Camera::All()
-{
-    return cameras;
-}
-
-Vec2 Camera::PixelSize() const
-{
-    return target ? Vec2(target->Width(), target->Height()) : screen::Size();
+    Ref<Camera> main;
+    LiveSet<Camera>::ForEach([&](Camera& camera) {
+        if (!main && !camera._target)
+            main = camera;
+    });
+    return main;
 }
 
 float Camera::Aspect() const
 {
-    const Vec2 size = PixelSize();
-    return size.x / size.y;
+    return _target ? float(_target->width) / float(_target->height) : screen::Width() / screen::Height();
 }
 
-Vec2 Camera::HalfViewAt(float distance) const
+float Camera::HalfHeightAt(float distance) const
 {
-    const float halfHeight = orthographic ? orthographicSize : distance * std::tan(fieldOfView * 0.5f * kDegToRad);
-    return {halfHeight * Aspect(), halfHeight};
+    return orthographicSize.value_or(distance * std::tan(fieldOfView * kDegToRad / 2.0f));
 }
 
-Vec3 Camera::WorldToScreen(Vec3 worldPoint) const
+Vec3 Camera::WorldToScreen(Vec3 point) const
 {
-    const Vec3 seen = Inverse(Object().Rotation()) * (worldPoint - Object().Position());
-    const Vec2 half = HalfViewAt(seen.z);
-    const Vec2 fromCenter = half.y == 0.0f ? Vec2{} : Vec2(seen) / half;
-    return {(fromCenter * 0.5f + 0.5f) * PixelSize(), seen.z};
+    const Vec3 seen = Inverse(Object().Rotation()) * (point - Object().Position());
+    const float half = HalfHeightAt(seen.z != 0.0f ? seen.z : 1e-6f);
+    return {screen::Size() / 2.0f + Vec2(seen) / half * (screen::Height() / 2.0f), seen.z};
 }
 
-Vec3 Camera::ScreenToWorld(Vec3 screenPoint) const
+Vec3 Camera::ScreenToWorld(Vec2 pixel, float distance) const
 {
-    const Vec2 fromCenter = Vec2(screenPoint) / PixelSize() * 2.0f - 1.0f;
-    return Object().Position() + Object().Rotation() * Vec3(fromCenter * HalfViewAt(screenPoint.z), screenPoint.z);
+    const Vec2 seen = (pixel - screen::Size() / 2.0f) / (screen::Height() / 2.0f) * HalfHeightAt(distance);
+    return Object().Position() + Object().Rotation() * Vec3(seen, distance);
 }
 
-Ray Camera::ScreenRay(Vec2 screenPoint) const
+Ray Camera::ScreenRay(Vec2 pixel) const
 {
-    const Vec3 origin = ScreenToWorld({screenPoint, nearPlane});
-    return {origin, Normalized(ScreenToWorld({screenPoint, farPlane}) - origin)};
+    const Vec3 origin = ScreenToWorld(pixel, nearPlane);
+    return {origin, Normalized(ScreenToWorld(pixel, farPlane) - origin)};
 }
 
-Mat4 Camera::Projection() const
+TexturePtr Camera::RenderToTexture(int width, int height)
 {
-    const Vec2 half = HalfViewAt(nearPlane);
-    return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
-                        : glm::perspectiveLH_NO(fieldOfView * kDegToRad, Aspect(), nearPlane, farPlane);
+    const auto render = [camera = Ref(this)](DrawList& list) { return camera ? camera->Gather(list) : View{}; };
+    return _target = std::make_shared<Texture>(Texture{.width = width, .height = height, .render = render});
+}
+
+View Camera::Gather(DrawList& list) const
+{
+    list.eyePosition = Object().DrawMatrix()[3];
+    list.eyeRotation = Object().Rotation();
+    const float top = HalfHeightAt(nearPlane), right = top * Aspect();
+    const View view{glm::inverse(Compose(list.eyePosition, list.eyeRotation)),
+                    orthographicSize ? glm::ortho(-right, right, -top, top, nearPlane, farPlane)
+                                     : glm::frustum(-right, right, -top, top, nearPlane, farPlane),
+                    sky, fogStart, fogEnd};
+    const Mat4 worldToClip = view.projection * view.worldToView;
+    LiveSet<Renderer>::ForEach([&](const Renderer& renderer) {
+        if (layers.Has(renderer.Object().GetLayer()) && !IsOutside(renderer.WorldBounds(), worldToClip))
+            renderer.Submit(list);
+    });
+    return view;
+}
+
+void Camera::OnEnable()
+{
+    LiveSet<Camera>::Add(this);
+}
+
+void Camera::OnDisable()
+{
+    LiveSet<Camera>::Remove(this);
+}
+
+void Camera::OnLateUpdate()
+{
+    if (_target)
+        _target->isStale = true;
 }

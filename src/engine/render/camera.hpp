@@ -1,53 +1,42 @@
 #pragma once
 
 #include "engine/math/geometry.hpp"
-#include "engine/render/environment.hpp"
-#include "engine/scene/component.hpp"
-#include "engine/scene/layer.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/scene/scene_object.hpp"
 
-#include <span>
-
-// Looks along its object's forward axis. Screen points are pixels from the bottom left.
+// Looks along its object's forward axis. The oldest live one without a target texture draws the screen.
 class Camera final : public Component
 {
 public:
-    Camera();
-    ~Camera() override;
-
-    // The oldest active camera that is no overlay and draws to the screen; empty when there is none.
     static Ref<Camera> Main();
 
-    // Active or not, oldest first.
-    static std::span<Camera* const> All();
+    float Aspect() const;
 
-    float fieldOfView = 60.0f; // vertical
-    bool orthographic = false;
-    float orthographicSize = 5.0f; // half the height in view
+    // Screen pixels, with the distance ahead of the camera as z.
+    Vec3 WorldToScreen(Vec3 point) const;
+    Vec3 ScreenToWorld(Vec2 pixel, float distance) const;
+    Ray ScreenRay(Vec2 pixel) const;
+
+    // From now on the camera draws into the returned texture, for each picture that shows it.
+    TexturePtr RenderToTexture(int width, int height);
+
+    // Adds what the camera sees to the list.
+    View Gather(DrawList& list) const;
+
+    float fieldOfView = 60.0f;             // vertical
+    std::optional<float> orthographicSize; // half the height of the view; set, it replaces the perspective
     float nearPlane = 0.3f;
-    float farPlane = 200.0f;
-    LayerMask visibleLayers = kAllLayers;
-
-    Color backgroundColor; // where there is no sky or backdrop
-    Environment environment;
-
-    // An overlay has no background: it draws over the main camera's picture.
-    bool overlay = false;
-
-    // When set, the camera draws into this texture and not to the screen.
-    TexturePtr target;
-
-    Vec2 PixelSize() const;
-    float Aspect() const; // width / height
-
-    // The z of a screen point is its distance ahead of the camera, negative behind it.
-    Vec3 WorldToScreen(Vec3 worldPoint) const;
-    Vec3 ScreenToWorld(Vec3 screenPoint) const;
-
-    // Starts on the near plane.
-    Ray ScreenRay(Vec2 screenPoint) const;
-
-    Mat4 Projection() const;
+    float farPlane = 100.0f;
+    LayerMask layers = kAllLayers;
+    MaterialPtr sky;
+    float fogStart = 1e8f;
+    float fogEnd = 2e8f;
 
 private:
-    Vec2 HalfViewAt(float distance) const;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+    float HalfHeightAt(float distance) const;
+
+    TexturePtr _target;
 };

@@ -1,41 +1,30 @@
-// Drawing the scene. A run that never draws needs no graphics context and calls none of this.
+// Draws the main camera's view and the interface over it. Drawing changes no game state.
 #pragma once
 
-#include "engine/render/texture.hpp"
+#include <cstdint>
+#include <string>
 
 namespace render
 {
-// In the window's pixels, from its bottom left corner.
-struct Viewport
-{
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
 struct Stats
 {
     int triangles = 0;
     int drawCalls = 0;
 };
 
-// Call once an OpenGL ES 3.0 context is current. Its window needs neither depth nor multisampling.
+// Both need a current OpenGL ES 3.0 context.
 void Init();
-
-// Call before the context goes.
 void Shutdown();
-bool IsReady();
 
-// Draws every camera and then the interface, at the screen's size, into a picture of the renderer's own. The second
-// form also copies that into the window, with bars around it.
-void DrawFrame();
-void DrawFrame(Viewport viewport);
+// Draws a picture of the screen's size, off screen.
+Stats DrawPicture();
 
-// Waits until the picture is complete, for timing.
+// Copies the last picture to the middle of the window, between side bars if it is wider.
+void Present(int windowWidth, int windowHeight);
+
+// Waits until the last picture is really drawn, for timing it.
 void Finish();
 
-// The last picture drawn.
-Texture ReadPixels();
-Stats LastFrameStats();
+// Throws if the file cannot be written.
+void SavePicture(const std::string& pngPath);
 } // namespace render

@@ -1,61 +1,52 @@
 #pragma once
 
 #include "engine/math/color.hpp"
+#include "engine/math/math.hpp"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
-struct TextureOptions
-{
-    bool repeats = false;       // else the border pixels go on outside 0..1
-    bool mipmaps = true;        // leave them out where the picture is never shown small: it draws faster
-    bool distanceField = false; // one byte a pixel, 128 on the outline and more inside
-};
-
-// A picture. Pixels are RGBA bytes with straight alpha, the bottom row first; uv (0, 0) is the bottom left corner.
-// Nothing reaches the graphics card until it is drawn. A sprite is simply a texture.
-class Texture
+// One pixel of a texture that is being painted. Shapes are laid over it from back to front.
+class Brush
 {
 public:
-    using Bytes = std::vector<std::uint8_t>;
+    Brush(Vec2 position, float pixelSize) : p(position), _pixelSize(pixelSize) {}
 
-    // With no pixels it is transparent: a target for a camera, or an atlas to be filled.
-    Texture(int width, int height, Bytes pixels = {}, TextureOptions options = {});
+    // Covers the pixel where a shape's signed distance is negative, with a smooth edge.
+    void Fill(float distance, Color color, float blur = 0.0f);
 
-    // `paint` runs when the pixels are first needed, which in a run that draws nothing is never.
-    static std::shared_ptr<Texture> Deferred(int width, int height, std::function<Bytes()> paint,
-                                             TextureOptions options = {});
+    void Fill(Color color) { Fill(-1.0f, color); }
 
-    int Width() const { return _width; }
+    Color Premultiplied() const { return _color; }
 
-    int Height() const { return _height; }
-
-    float Aspect() const { return float(_width) / float(_height); }
-
-    const TextureOptions& Options() const { return _options; }
-
-    const Bytes& Pixels() const;
-    Color At(int x, int y) const;
-
-    // The change shows when the texture is next drawn.
-    Bytes& EditPixels();
+    const Vec2 p; // from -1 to 1 across the texture, with y up
 
 private:
-    friend struct GpuTexture;
-
-    int _width;
-    int _height;
-    TextureOptions _options;
-    mutable Bytes _pixels;
-    mutable std::function<Bytes()> _paint;
-    mutable std::shared_ptr<struct GpuTexture> _gpu;
-    mutable bool _edited = false;
+    float _pixelSize;
+    Color _color{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
-using TexturePtr = std::shared_ptr<const Texture>;
+struct View;
+class DrawList;
 
-// A deferred texture from a function of uv, which is asked once for the centre of each pixel.
-TexturePtr ShadeTexture(int width, int height, std::function<Color(float u, float v)> colorAt,
-                        TextureOptions options = {});
+// A picture. It is painted or rendered when it is first drawn, so a game that draws nothing pays nothing.
+struct Texture
+{
+    int width = 0;
+    int height = 0;
+    bool repeats = false;
+
+    // One of these three gives the pixels.
+    std::function<void(Brush&)> paint;
+    std::function<View(DrawList&)> render;
+    std::vector<std::uint8_t> distances; // one byte a pixel, 128 on the outline
+
+    bool isStale = true; // set it to have the pixels made again
+    std::shared_ptr<struct GpuTexture> gpu;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+TexturePtr PaintTexture(int size, std::function<void(Brush&)> paint, bool repeats = false);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/mesh/mesh.hpp"
+
+#include <optional>
+
+// Each hull is closed. Its last sub-mesh is the cut face, white, with uvs that span the cut and have v along +y.
+struct Hulls
+{
+    Mesh upper; // on the side that the plane's normal points to
+    Mesh lower;
+};
+
+// Cuts a closed mesh, which may be made of several pieces. Nothing if the plane misses it.
+std::optional<Hulls> Cut(const Mesh& whole, const Plane& plane);

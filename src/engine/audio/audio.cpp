@@ -80,7 +80,8 @@ void audio::OpenDevice()
         device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device == 0)
         console::Info(fmt::format("Playing without sound: {}", SDL_GetError()));
-    SetPaused(false);
+    else
+        SDL_PauseAudioDevice(device, 0);
 }
 
 void audio::CloseDevice()
@@ -89,12 +90,6 @@ void audio::CloseDevice()
         SDL_CloseAudioDevice(std::exchange(device, 0));
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceMixer = {};
-}
-
-void audio::SetPaused(bool paused)
-{
-    if (device != 0)
-        SDL_PauseAudioDevice(device, paused ? 1 : 0);
 }
 
 void audio::StartRecording()

@@ -12,9 +12,6 @@ namespace audio
 void OpenDevice();
 void CloseDevice();
 
-// Holds the device still while no frames run, or loops would drone on.
-void SetPaused(bool paused);
-
 // Each frame between the two calls adds its share of the mix: mono, at kSampleRate.
 void StartRecording();
 std::vector<float> StopRecording();

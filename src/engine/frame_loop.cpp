@@ -7,6 +7,8 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/prefs.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/routine/scheduler.hpp"
 #include "engine/scene/life_cycle.hpp"
 #include "engine/scene/scenes.hpp"
@@ -19,7 +21,7 @@ void RunPhysicsStep()
 {
     tween::Advance(TweenPass::PhysicsStep);
 
-    // The solver, then contact callbacks.
+    physics::Step();
 
     routines::ResumeAfterPhysicsStep();
 }
@@ -39,10 +41,12 @@ void RunFrame()
 
     for (int step = 0; step < physicsSteps; ++step)
         RunPhysicsStep();
+    physics::Interpolate(); // for what follows a body's picture
 
     ui::DispatchPointer();
 
-    // Presses on colliders.
+    if (const Ref<Camera> camera = input::WasPressed() ? Camera::Main() : nullptr)
+        physics::Press(camera->ScreenRay(input::Position()));
 
     life_cycle::RunUpdates();
     routines::ResumeForFrame();
@@ -58,6 +62,7 @@ void RunFrame()
     tween::Advance(TweenPass::Late);
 
     life_cycle::RunDestructions();
+    physics::Interpolate(); // again, since the game may have moved bodies
     audio::Update();
 
     prefs::Save();

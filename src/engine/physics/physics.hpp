@@ -24,7 +24,7 @@ inline constexpr float kUnlimited = 1.0e6f;
 Vec3 Gravity();
 void SetGravity(Vec3 gravity);
 
-// Says which layers this one meets, and so whether each other layer meets it. At first all meet all.
+// Says which layers this one meets, and so which meet it; for start-up. At first all meet all.
 void SetMeetings(Layer layer, LayerMask others);
 bool LayersMeet(Layer a, Layer b);
 

@@ -40,6 +40,19 @@ Json Parse(const std::string& text)
     });
     return parsed.is_object() ? parsed : throw std::runtime_error("it is not an object");
 }
+
+void SetAside()
+{
+    const std::string path = files::Folder() / kFileName;
+    std::error_code error;
+    std::string keptAs = path + ".corrupt";
+    for (int number = 2; std::filesystem::exists(keptAs, error); ++number)
+        keptAs = path + ".corrupt." + std::to_string(number);
+    std::filesystem::rename(path, keptAs, error);
+    mayWrite = !error;
+    console::Error(path + " cannot be read; " +
+                   (error ? "it is left alone, and progress will not be saved" : "it is kept as " + keptAs));
+}
 } // namespace
 
 bool Has(std::string_view key)
@@ -95,13 +108,7 @@ void Load()
     }
     catch (const std::exception&)
     {
-        const std::filesystem::path path = files::Folder() / kFileName;
-        std::error_code error;
-        std::filesystem::rename(path, path.string() + ".corrupt", error);
-        mayWrite = !error;
-        console::Error(
-            path.string() + " cannot be read; " +
-            (error ? "it is left alone, and progress will not be saved" : "it is kept as prefs.json.corrupt"));
+        SetAside();
     }
 }
 

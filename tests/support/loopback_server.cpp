@@ -2,50 +2,45 @@
 
 #include <httplib.h>
 
-#include <atomic>
-#include <mutex>
-#include <thread>
+#include <condition_variable>
 
 struct LoopbackServer::State
 {
     httplib::Server server;
     std::thread thread;
-    int port = 0;
-    std::atomic<bool> isClosing = false;
     std::mutex mutex;
-    std::vector<ServerRequest> requests;
-
-    void Note(const httplib::Request& request)
-    {
-        const std::lock_guard lock(mutex);
-        requests.push_back({request.target, request.get_header_value("Authorization")});
-    }
+    std::condition_variable stopping;
+    std::vector<Request> requests;
+    bool isStopping = false;
+    int port = 0;
 };
 
-LoopbackServer::LoopbackServer(ServerReply reply) : _state(std::make_unique<State>())
+LoopbackServer::LoopbackServer(Reply reply) : _state(std::make_unique<State>())
 {
     State& state = *_state;
     state.server.Get(".*", [&state, reply](const httplib::Request& request, httplib::Response& response) {
-        state.Note(request);
-        if (reply.neverComes)
-            state.isClosing.wait(false);
+        std::unique_lock lock(state.mutex);
+        state.requests.push_back({request.target, request.get_header_value("Authorization")});
+        state.stopping.wait_for(lock, std::chrono::duration<float>(reply.delaySeconds),
+                                [&] { return state.isStopping; });
         response.status = reply.status;
         response.set_content(reply.body, "application/json");
         if (!reply.location.empty())
             response.set_header("Location", reply.location);
     });
     state.port = state.server.bind_to_any_port("127.0.0.1");
-    if (state.port < 0)
-        throw std::runtime_error("Cannot listen on loopback");
     state.thread = std::thread([&state] { state.server.listen_after_bind(); });
-    while (!state.server.is_running()) // A server that is not yet running would miss its stop.
+    while (!state.server.is_running())
         std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer()
 {
-    _state->isClosing = true;
-    _state->isClosing.notify_all();
+    {
+        const std::lock_guard lock(_state->mutex);
+        _state->isStopping = true;
+    }
+    _state->stopping.notify_all();
     _state->server.stop();
     _state->thread.join();
 }
@@ -55,7 +50,7 @@ std::string LoopbackServer::Url() const
     return "http://127.0.0.1:" + std::to_string(_state->port);
 }
 
-std::vector<ServerRequest> LoopbackServer::Requests() const
+std::vector<LoopbackServer::Request> LoopbackServer::Requests() const
 {
     const std::lock_guard lock(_state->mutex);
     return _state->requests;

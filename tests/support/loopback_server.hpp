@@ -4,30 +4,29 @@
 #include <string>
 #include <vector>
 
-struct ServerReply
-{
-    int status = 200;
-    std::string body;
-    std::string location;    // for a redirect
-    bool neverComes = false; // the request is taken and left hanging
-};
-
-struct ServerRequest
-{
-    std::string target; // the path and the query
-    std::string authorization;
-};
-
-// A real web server on a free port of this machine, which gives every GET the same reply.
+// A real HTTP server on this machine that gives every GET the same reply.
 class LoopbackServer
 {
 public:
-    explicit LoopbackServer(ServerReply reply);
+    struct Reply
+    {
+        int status = 200;
+        std::string body;
+        float delaySeconds = 0.0f;
+        std::string location;
+    };
+
+    struct Request
+    {
+        std::string target; // path and query, as sent
+        std::string authorization;
+    };
+
+    explicit LoopbackServer(Reply reply);
     ~LoopbackServer();
 
-    // Such as "http://127.0.0.1:40123".
-    std::string Url() const;
-    std::vector<ServerRequest> Requests() const;
+    std::string Url() const; // with no slash at its end
+    std::vector<Request> Requests() const;
 
 private:
     struct State;

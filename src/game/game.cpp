@@ -1,0 +1,5 @@
+#include "game/game.hpp"
+
+void StartGame() {}
+
+void StopGame() {}

@@ -1,0 +1,30 @@
+#include "players/player_table.hpp"
+
+// Each is in the file of its game's name.
+
+std::span<const Player> Players()
+{
+    static const std::vector<Player> players = {
+        // The class at the root of the level, and its player.
+    };
+    return players;
+}
+
+std::span<const Screen> Screens()
+{
+    using enum ScreenRole;
+    static const std::vector<Screen> screens = {
+        {"AdCard", Passing, {}},
+        {"SendFeedBackLayout", Passing, {"okButton", "closeButton"}},
+        {"RateAppLayout", Passing, {"closeButton"}},
+        {"SettingsLayout", Passing, {"closeButton"}},
+        {"MetaPrizeLayout", Won, {}},
+        {"LevelProgressLayout", Won, {"bottomButton"}},
+        {"SliceCompleteLayout", Won, {}},
+        {"SliceFailedLayout", Lost, {}},
+        {"ResetLevelLayout", Lost, {}},
+        {"ClaimKobbitLayout", Won, {}},
+        {"BonusStageLayout", Passing, {}},
+    };
+    return screens;
+}

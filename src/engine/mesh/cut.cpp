@@ -6,11 +6,14 @@
 
 namespace
 {
-using Loop = std::vector<Vec3>;
+// How far the middle of a lesser cut face sinks, as a share of its width.
+constexpr float kDent = 0.01f;
+
+using Loop = std::vector<Vertex>;
 
 struct Edge
 {
-    Vec3 from, to;
+    Vertex from, to;
 };
 
 // Always from the upper vertex to the lower, so that both triangles on an edge get the very same point.
@@ -57,7 +60,7 @@ std::vector<Edge> SplitTriangles(const Mesh& whole, const Plane& plane, Hulls& h
             if (startsAbove == isAbove(corners[(k + 1) % 3]))
                 continue;
             lower.push_back(upper.emplace_back(startsAbove ? Crossing(a, b, plane) : Crossing(b, a, plane)));
-            (startsAbove ? edge.from : edge.to) = upper.back().position;
+            (startsAbove ? edge.from : edge.to) = upper.back();
         }
         AddFan(hulls.upper, upper);
         AddFan(hulls.lower, lower);
@@ -67,48 +70,78 @@ std::vector<Edge> SplitTriangles(const Mesh& whole, const Plane& plane, Hulls& h
 
 std::vector<Loop> Chain(std::vector<Edge> edges)
 {
-    std::erase_if(edges, [](const Edge& edge) { return Near(edge.from, edge.to); });
+    std::erase_if(edges, [](const Edge& edge) { return Near(edge.from.position, edge.to.position); });
     std::vector<Loop> loops;
     while (!edges.empty())
     {
         Loop& loop = loops.emplace_back();
         for (auto next = edges.begin(); next != edges.end();)
         {
-            const Edge edge = *next;
+            const Vec3 end = next->to.position;
+            loop.push_back(next->from);
             edges.erase(next);
-            loop.push_back(edge.from);
-            next =
-                std::ranges::min_element(edges, {}, [&](const Edge& other) { return Distance(other.from, edge.to); });
-            if (next != edges.end() && Distance(loop.front(), edge.to) <= Distance(next->from, edge.to))
+            next = std::ranges::min_element(edges, {},
+                                            [&](const Edge& other) { return Distance(other.from.position, end); });
+            if (next != edges.end() && Distance(loop.front().position, end) <= Distance(next->from.position, end))
                 break;
         }
     }
     return loops;
 }
 
-// The cut face of the lower hull.
-Mesh Cap(const std::vector<Loop>& loops, const Plane& plane)
+float Area(const Loop& loop)
 {
-    const Quat toPlane = Inverse(LookRotation(plane.normal));
-    Bounds extent;
-    for (const Loop& loop : loops)
-        for (const Vec3 point : loop)
-            extent.Include(toPlane * point);
+    Vec3 sum;
+    for (std::size_t i = 0; i < loop.size(); ++i)
+        sum += Cross(loop[i].position, loop[(i + 1) % loop.size()].position);
+    return Length(sum) / 2.0f;
+}
 
+// Closes one loop of the hull that lies behind `outward`; the loop runs anticlockwise about it.
+Mesh Lid(const Loop& loop, Vec3 outward, bool isMain)
+{
+    const Quat toPlane = Inverse(LookRotation(outward));
+    Bounds extent;
+    std::vector<Vec2> outline;
+    for (const Vertex& vertex : loop)
+    {
+        extent.Include(toPlane * vertex.position);
+        outline.emplace_back(toPlane * vertex.position);
+    }
+    const Vec3 middle = Inverse(toPlane) * extent.Center();
+
+    Mesh lid;
+    bool isFan = true; // whether the middle sees the whole outline
+    const auto count = static_cast<std::uint32_t>(loop.size());
+    for (std::uint32_t i = 0; i < count; ++i)
+    {
+        const Vec2 spoke = (outline[i] - Vec2(extent.Center())) / glm::max(Vec2(extent.Size()), 1e-6f);
+        const Vec2 uv = Normalized(spoke) * 0.5f + 0.5f;
+        lid.vertices.push_back({loop[i].position, outward, uv, isMain ? Color{} : loop[i].color, float(isMain)});
+        lid.indices.insert(lid.indices.end(), {count, i, (i + 1) % count});
+        isFan &= Dot(Cross(loop[i].position - middle, loop[(i + 1) % count].position - middle), outward) > -1e-6f;
+    }
+    if (isFan)
+    {
+        // Where pieces overlap their lids would flicker, were the lesser ones not slightly hollow.
+        Vertex hub = lid.vertices.front();
+        hub.position = middle - outward * (isMain ? 0.0f : kDent * Length(extent.Size()));
+        hub.uv = {0.5f, 0.5f};
+        lid.vertices.push_back(hub);
+        return lid;
+    }
+    for (std::uint32_t i = 0; i < count; ++i)
+        lid.vertices[i].uv = (outline[i] - Vec2(extent.min)) / glm::max(Vec2(extent.Size()), 1e-6f);
+    lid.indices = mesh::Triangulate(outline);
+    return lid;
+}
+
+Mesh Cap(const std::vector<Loop>& loops, Vec3 outward)
+{
+    const Loop& largest = *std::ranges::max_element(loops, {}, Area);
     Mesh cap;
     for (const Loop& loop : loops)
-    {
-        Mesh piece;
-        std::vector<Vec2> outline;
-        for (const Vec3 point : loop)
-        {
-            const Vec2 uv =
-                (outline.emplace_back(toPlane * point) - Vec2(extent.min)) / glm::max(Vec2(extent.Size()), 1e-6f);
-            piece.vertices.push_back({point, plane.normal, uv});
-        }
-        piece.indices = mesh::Triangulate(outline);
-        cap += piece;
-    }
+        cap += Lid(loop, outward, &loop == &largest);
     return cap;
 }
 
@@ -135,15 +168,13 @@ void Close(Mesh& hull, const Mesh& cap)
 std::optional<Hulls> Cut(const Mesh& whole, const Plane& plane)
 {
     Hulls hulls{{whole.vertices}, {whole.vertices}};
-    const std::vector<Loop> loops = Chain(SplitTriangles(whole, plane, hulls));
+    std::vector<Loop> loops = Chain(SplitTriangles(whole, plane, hulls));
     if (loops.empty())
         return std::nullopt;
 
-    Mesh cap = Cap(loops, plane);
-    Close(hulls.lower, cap);
-    std::ranges::reverse(cap.indices);
-    for (Vertex& vertex : cap.vertices)
-        vertex.normal = -vertex.normal;
-    Close(hulls.upper, cap);
+    Close(hulls.lower, Cap(loops, plane.normal));
+    for (Loop& loop : loops)
+        std::ranges::reverse(loop);
+    Close(hulls.upper, Cap(loops, -plane.normal));
     return hulls;
 }

@@ -4,7 +4,8 @@
 
 #include <optional>
 
-// Each hull is closed. Its last sub-mesh is the cut face, white, with uvs that span the cut and have v along +y.
+// Each hull is closed. Its last sub-mesh is the cut face. The largest piece of that is white and shows the texture,
+// with v along +y and the picture's inner circle stretched to its outline; lesser pieces (a stem) keep their colour.
 struct Hulls
 {
     Mesh upper; // on the side that the plane's normal points to

@@ -44,7 +44,7 @@ TEST(Http, ARefusedConnectionAndATimeOutAreErrors)
     const std::string closed = LoopbackServer({}).Url();
     EXPECT_NE(Get(closed).error, "");
 
-    const LoopbackServer silent({.neverComes = true});
+    const LoopbackServer silent({.delaySeconds = 60.0f});
     EXPECT_NE(Get(silent.Url(), 0.2f).error.find("Timeout"), std::string::npos);
 }
 

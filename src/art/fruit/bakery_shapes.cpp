@@ -44,7 +44,7 @@ Mesh Croissant(const Modeller& make)
     const Mesh horn = roll(0.25f, 0.18f, sides).Turned({0, 0, 64}).Moved({0.26f, -0.05f, 0}) +
                       roll(0.18f, 0.15f, sides).Turned({0, 0, 40}).Moved({0.42f, -0.17f, -0.03f}) +
                       roll(0.105f, 0.16f, sides).Turned({0, 0, 8}).Moved({0.49f, -0.32f, -0.06f});
-    return Faced(roll(0.32f, 0.28f, make.Pick(8, 14, 28)).Turned({0, 0, 90}), 0.0f, 0.48f, horn.Paired());
+    return Faced(roll(0.32f, 0.28f, make.Pick(8, 14, 28)).Turned({0, 0, 90}), 0.04f, 0.52f, horn.Paired());
 }
 
 Mesh Cupcake(const Modeller& make)
@@ -77,7 +77,7 @@ Mesh Cake(const Modeller& make)
     const Mesh dollop =
         mesh::Lathe({{0, 0}, {0.085f, 0.035f}, {0.05f, 0.1f}, {0, 0.15f}}, make.Pick(4, 6, 10), make.Pick(1, 1, 2));
     trimmings += make.Fine(dollop.Painted(kWhipped).Moved({0.32f, 0.28f, 0}).Ringed(6));
-    return Faced(mesh::Lathe(sponge, sides).Painted(Rgb(0xFFE6A8)), -0.08f, 0.56f, trimmings);
+    return Faced(mesh::Lathe(sponge, sides).Painted(Rgb(0xFFE6A8)), -0.09f, 0.58f, trimmings);
 }
 
 Mesh Burger(const Modeller& make)

@@ -28,7 +28,7 @@ Mesh Blueberry(const Modeller& make)
                                  {0.15f, 0.41f},
                                  {0, 0.37f}});
     const Mesh sepal = make.Leaf(0.2f, 0.17f, 40.0f, Rgb(0x3C37A8), Rgb(0x5A5CE0)).Turned({-15, 0, 0});
-    return Faced(Ripened(body, Rgb(0x6470F7), Rgb(0x8497FF)), -0.02f, 0.74f, RingOf(sepal, 5, 0.09f, 0.35f, 0.0f));
+    return Faced(Ripened(body, Rgb(0x6470F7), Rgb(0x8497FF)), 0.03f, 0.76f, RingOf(sepal, 5, 0.09f, 0.35f, 0.0f));
 }
 
 Mesh Raspberry(const Modeller& make)
@@ -38,7 +38,7 @@ Mesh Raspberry(const Modeller& make)
     if (make.IsLow())
         return Faced(make.Quilted(core, {7, 6, true, 0.07f, light, dark}), 0.0f, 0.68f, Calyx(make, 0.38f, 0.36f));
 
-    const Mesh drupelet = mesh::Sphere(0.165f, make.Pick(0, 6, 12));
+    const Mesh drupelet = mesh::Sphere(0.165f, make.Pick(5, 6, 12));
     const Mesh body = mesh::Lathe(core, 8).Scaled(0.92f) + RingOf(drupelet, 7, 0.26f, 0.25f, 0.0f) +
                       RingOf(drupelet, 8, 0.31f, 0.03f, 22.5f) + RingOf(drupelet, 7, 0.25f, -0.18f, 0.0f) +
                       RingOf(drupelet, 4, 0.12f, -0.36f, 45.0f);
@@ -56,7 +56,7 @@ Mesh Strawberry(const Modeller& make)
             const float yaw = (float(column) + 0.5f * float(row % 2)) * 360.0f / 7.0f;
             const bool isOnFace = (row == 1 || row == 2) && std::abs(DeltaAngle(0.0f, yaw)) < 45.0f;
             if (!isOnFace)
-                seeds += Stuck(Seed(0.075f, Rgb(0xFFE98A)), outline, 0.2f + 0.15f * float(row), yaw);
+                seeds += Stuck(Seed(0.09f, Rgb(0xFFE98A)), outline, 0.2f + 0.15f * float(row), yaw);
         }
     return Faced(Ripened(make.Body(outline), Rgb(0xF5304A), Rgb(0xFF5358)), 0.0f, 0.64f,
                  Calyx(make, 0.37f, 0.46f) + make.Fine(seeds));

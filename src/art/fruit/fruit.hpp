@@ -33,7 +33,7 @@ Color JuiceColor(KobbitType kind);
 // For the cut face of a hull: flesh, rind and seeds.
 const MaterialPtr& FleshMaterial(KobbitType kind);
 
-// A slice across the fruit: a disc that fills the picture and looks the same in each sixth.
+// A slice across the fruit: a disc that fills the picture. That of a fruit, not a pastry, is the same in each sixth.
 const TexturePtr& CrossSection(KobbitType kind);
 
 // The model on a clear ground.

@@ -25,7 +25,7 @@ Mesh Apple(const Modeller& make)
                                  {0.27f, 0.43f},
                                  {0.11f, 0.39f},
                                  {0, 0.31f}});
-    return Faced(Ripened(body, Rgb(0xF7434C), Rgb(0xFF6652)), 0.0f, 0.74f, StemAndLeaf(make, 0.31f));
+    return Faced(Ripened(body, Rgb(0xF7434C), Rgb(0xFF6652)), 0.06f, 0.78f, StemAndLeaf(make, 0.31f));
 }
 
 Mesh Pear(const Modeller& make)
@@ -39,7 +39,7 @@ Mesh Pear(const Modeller& make)
                                  {0.21f, 0.47f},
                                  {0.12f, 0.58f},
                                  {0, 0.6f}});
-    return Faced(Ripened(body, Rgb(0xE6E552), Rgb(0xA5DB45)), -0.12f, 0.68f, StemAndLeaf(make, 0.53f));
+    return Faced(Ripened(body, Rgb(0xE6E552), Rgb(0xA5DB45)), -0.06f, 0.68f, StemAndLeaf(make, 0.53f));
 }
 
 Mesh Orange(const Modeller& make)
@@ -53,7 +53,7 @@ Mesh Orange(const Modeller& make)
     for (const float yaw : {38.0f, 140.0f, 250.0f})
         trimmings += make.Fine(Stuck(pore, kRound, 0.68f, yaw) + Stuck(pore, kRound, 0.64f, yaw + 11.0f) +
                                Stuck(pore, kRound, 0.71f, yaw + 14.0f));
-    return Faced(Ripened(make.Body(kRound), Rgb(0xFF9122), Rgb(0xFFAC35)), 0.0f, 0.72f, trimmings);
+    return Faced(Ripened(make.Body(kRound), Rgb(0xFF9122), Rgb(0xFFAC35)), 0.05f, 0.76f, trimmings);
 }
 
 Mesh Pomegranate(const Modeller& make)
@@ -68,7 +68,7 @@ Mesh Pomegranate(const Modeller& make)
                                  {0.1f, 0.53f},
                                  {0, 0.52f}});
     const Mesh point = make.Leaf(0.27f, 0.16f, 45.0f, Rgb(0xE83A5C), Rgb(0xFF8A70)).Moved({0, 0.42f, -0.085f});
-    return Faced(Ripened(body, Rgb(0xD42A55), Rgb(0xF2486A)), -0.02f, 0.72f, point.Ringed(5));
+    return Faced(Ripened(body, Rgb(0xD42A55), Rgb(0xF2486A)), 0.03f, 0.76f, point.Ringed(5));
 }
 
 // A half, since a whole one could be any dark pear.

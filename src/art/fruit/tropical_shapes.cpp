@@ -14,7 +14,7 @@ Mesh Banana(const Modeller& make)
         const Color neck = Lerp(peel, palette::lime, SmoothStep(0.48f, 0.72f, y));
         return y < -0.66f || y > 0.78f ? palette::brown : neck;
     });
-    return Faced(ripe.Bent(-82.0f).Turned({0, 0, -68}), 0.01f, 0.5f);
+    return Faced(ripe.Bent(-82.0f).Turned({0, 0, -68}), 0.05f, 0.52f);
 }
 
 Mesh Pineapple(const Modeller& make)
@@ -67,14 +67,14 @@ Mesh Dragonfruit(const Modeller& make)
 {
     const Outline outline = {{0, -0.5f},     {0.23f, -0.44f}, {0.39f, -0.23f}, {0.43f, 0.02f},
                              {0.35f, 0.28f}, {0.17f, 0.46f},  {0, 0.51f}};
-    const Color skin = Rgb(0xFF4F9E);
-    const Mesh scale = make.Leaf(0.36f, 0.2f, 30.0f, skin, Rgb(0xA5EB4F)).Turned({-14, 0, 0}).Moved({0, 0, 0.02f});
+    const Mesh leaf = make.Leaf(0.36f, 0.24f, 14.0f, Rgb(0xFF4F9E), Rgb(0x9BF04A));
+    const Mesh scale = leaf.Scaled({1.0f, 1.0f, 2.2f}).Turned({-6, 0, 0}).Moved({0, -0.04f, 0.04f});
     Mesh scales;
     for (const float yaw : {75.0f, 180.0f, 285.0f})
         scales += Stuck(scale, outline, 0.3f, yaw) + make.Fine(Stuck(scale, outline, 0.52f, 0.85f * yaw + 27.0f));
     for (const float yaw : {0.0f, 120.0f, 240.0f})
         scales += Stuck(scale.Turned({-14, 0, 0}), outline, 0.7f, yaw) +
                   make.Fine(Stuck(scale.Turned({-42, 0, 0}), outline, 0.88f, yaw + 60.0f));
-    return Faced(Ripened(make.Body(outline), Rgb(0xF53D90), Rgb(0xFF62AB)), -0.04f, 0.64f, scales);
+    return Faced(Ripened(make.Body(outline), Rgb(0xF53D90), Rgb(0xFF62AB)), 0.0f, 0.64f, scales);
 }
 } // namespace fruit

@@ -3,7 +3,7 @@
 #include "engine/platform/files.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/prefs.hpp"
-#include "support/temp_folder.hpp"
+#include "harness/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

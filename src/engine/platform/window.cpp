@@ -30,6 +30,12 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Escape},    
     throw std::runtime_error(message);
 }
 
+// Left to itself, SDL tries every driver, noisily, and falls back on one that nobody can see.
+const char* DesktopDrivers()
+{
+    return platform::Setting("WAYLAND_DISPLAY").empty() ? "x11" : "x11,wayland";
+}
+
 WindowSize FitDisplay()
 {
     SDL_Rect display{0, 0, 1920, 1080};
@@ -77,17 +83,12 @@ Window::Window(const char* title, std::optional<WindowSize> size, Mode mode)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    else if (platform::Setting("DISPLAY", platform::Setting("WAYLAND_DISPLAY", platform::Setting("SDL_VIDEODRIVER")))
-                 .empty())
-        throw std::runtime_error("There is no display to open a window on");
+    else if (platform::Setting("SDL_VIDEODRIVER").empty())
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DesktopDrivers(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         Fail("There is no display to open a window on");
-    // With no display to be had, SDL falls back on one that nobody can see.
-    if (mode == Mode::Shown && platform::Setting("SDL_VIDEODRIVER").empty() &&
-        SDL_GetCurrentVideoDriver() == std::string("offscreen"))
-        Fail("The display cannot be opened");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -10,14 +10,6 @@
 
 #include <fstream>
 
-#ifdef __SANITIZE_ADDRESS__
-// Keeps the graphics driver loaded to the end. Once it is unloaded, what its globals hold is reported as leaked.
-extern "C" int dlclose(void*) noexcept
-{
-    return 0;
-}
-#endif
-
 GameTest::GameTest()
     : _observer(console::AddObserver([this](console::Level, std::string_view line) { _log.emplace_back(line); })),
       _exceptionsBefore(console::ExceptionCount())

@@ -14,6 +14,25 @@
 #include <stdexcept>
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end. Once it is unloaded, what its globals hold is reported as leaked.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+
+// The desktop's bus library, which SDL opens, leaks a buffer of its own.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
+
 namespace
 {
 constexpr int kMouse = 0;

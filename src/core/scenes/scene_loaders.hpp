@@ -1,0 +1,47 @@
+// Hooks for an animated change of scene. No scene has one yet.
+#pragma once
+
+#include "core/module.hpp"
+
+class SceneTransitionView : public BaseMonoController
+{
+public:
+    void PlayTransitionInAnimation() {}
+
+    void PlayTransitionOutAnimation(const std::function<void()>&) {}
+};
+
+class SceneTransitionController : public Component
+{};
+
+class BaseSceneLoader : public BaseController
+{
+public:
+    virtual void SceneTransitionIn()
+    {
+        IsLoaded = true;
+        if (sceneTransitionView)
+            sceneTransitionView->PlayTransitionInAnimation();
+    }
+
+    virtual void SceneTransitionOut(const std::function<void()>& onComplete)
+    {
+        IsLoaded = false;
+        if (sceneTransitionView)
+            sceneTransitionView->PlayTransitionOutAnimation(onComplete);
+        else
+            onComplete();
+    }
+
+    bool IsLoaded = false;
+    Ref<SceneTransitionView> sceneTransitionView;
+};
+
+class GameplaySceneLoader : public BaseSceneLoader
+{};
+
+class MainMenuSceneLoader : public BaseSceneLoader
+{};
+
+class SplashSceneLoader : public BaseSceneLoader
+{};

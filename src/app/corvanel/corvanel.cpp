@@ -76,7 +76,10 @@ void Corvanel::SaveSettings()
     }
     catch (const std::exception& error)
     {
-        console::Error(std::string("Setting save exception: ") + error.what());
+        // Every level saves, and a full disk needs telling only once.
+        static std::string lastError;
+        if (std::exchange(lastError, error.what()) != error.what())
+            console::Error("Setting save exception: " + lastError);
     }
 }
 

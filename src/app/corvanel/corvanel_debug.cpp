@@ -24,7 +24,7 @@ void CorvanelDebug::LogCallback(console::Level type, std::string_view condition)
         // The stack has unwound by the time an exception is logged; the line itself says where it was caught.
         const nlohmann::ordered_json report = {
             {"scene", scenes::ActiveName()}, {"exception", condition}, {"stackTrace", ""}};
-        Corvanel::SendEvent("exception", report.dump());
+        Corvanel::SendEvent("exception", report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
     catch (const std::exception& error)
     {

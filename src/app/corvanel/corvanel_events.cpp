@@ -11,6 +11,7 @@
 namespace
 {
 constexpr int kSecondsPerPing = 20;
+constexpr int kFramesPerSecond = static_cast<int>(1.0f / frame::kRealDelta + 0.5f);
 
 void Send(const std::string& name, int level, int stage, const std::string& context, const std::string& fps)
 {
@@ -89,7 +90,7 @@ void Corvanel::SendConversionData(const std::map<std::string, std::string>& conv
 // Samples the frame rate each second. A batch never mixes seconds inside a level with seconds outside one.
 Routine Corvanel::PingFrameRate()
 {
-    float sampledAt = frame::RealTime();
+    std::int64_t sampledAt = frame::Count(); // seconds as floats would read a steady 60 as 59 now and then
     std::int64_t picturesThen = platform::PictureCount();
     bool wasInLevel = _level_started;
     std::vector<int> samples;
@@ -97,10 +98,10 @@ Routine Corvanel::PingFrameRate()
     for (int ticks = 1;; ++ticks)
     {
         co_await WaitRealSeconds(1.0f);
-        const auto pictures = static_cast<float>(platform::PictureCount() - picturesThen);
-        const float elapsed = frame::RealTime() - sampledAt;
+        const std::int64_t pictures = platform::PictureCount() - picturesThen;
+        const std::int64_t frames = frame::Count() - sampledAt;
         picturesThen = platform::PictureCount();
-        sampledAt = frame::RealTime();
+        sampledAt = frame::Count();
 
         if (wasInLevel != _level_started || ticks >= kSecondsPerPing)
         {
@@ -110,7 +111,7 @@ Routine Corvanel::PingFrameRate()
             ticks = 0;
         }
         if (wasInLevel == _level_started)
-            samples.push_back(static_cast<int>(pictures / elapsed));
+            samples.push_back(static_cast<int>(pictures * kFramesPerSecond / frames));
         wasInLevel = _level_started;
     }
 }

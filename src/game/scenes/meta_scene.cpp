@@ -1,0 +1,7 @@
+#include "game/scenes/scenes.hpp"
+#include "meta/meta_gameplay_module.hpp"
+
+void BuildMetaScene()
+{
+    SceneObject::Create("MetaGameplayModule").Add<MetaGameplayModule>();
+}

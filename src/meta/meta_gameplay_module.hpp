@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/module.hpp"
+
+class MetaGameplayModule : public BaseMonoModule
+{};

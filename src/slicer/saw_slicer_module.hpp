@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/module.hpp"
+
+class SawSlicerModule : public BaseMonoModule
+{};

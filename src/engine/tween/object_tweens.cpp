@@ -80,7 +80,7 @@ std::vector<Vec3> PunchSwings(Vec3 punch, int vibrato, float elasticity)
     return swings;
 }
 
-std::vector<Vec3> ShakeJolts(Vec3 strength, float seconds, int vibrato, float randomness)
+std::vector<Vec3> ShakeJolts(Vec3 strength, float seconds, int vibrato, float randomness, bool fadesOut = true)
 {
     std::vector<Vec3> jolts;
     const int count = std::max(1, FloorToInt(float(vibrato) * seconds) - 1);
@@ -89,7 +89,8 @@ std::vector<Vec3> ShakeJolts(Vec3 strength, float seconds, int vibrato, float ra
     {
         angle += 180.0f + rng::Float(-randomness, randomness);
         const Vec3 direction = Euler(0.0f, rng::Float(-randomness, randomness), angle) * kRight;
-        jolts.push_back(Normalized(direction * strength) * glm::abs(strength) * (1.0f - float(i) / float(count)));
+        jolts.push_back(Normalized(direction * strength) * glm::abs(strength) *
+                        (fadesOut ? 1.0f - float(i) / float(count) : 1.0f));
     }
     return jolts;
 }
@@ -212,9 +213,9 @@ Tween PunchPosition(SceneObject& object, Vec3 punch, float seconds, int vibrato,
     return Wobble(object, kLocalPosition, PunchSwings(punch, vibrato, elasticity), seconds);
 }
 
-Tween ShakePosition(SceneObject& object, Vec3 strength, float seconds, int vibrato, float randomness)
+Tween ShakePosition(SceneObject& object, Vec3 strength, float seconds, int vibrato, float randomness, bool fadesOut)
 {
-    return Wobble(object, kLocalPosition, ShakeJolts(strength, seconds, vibrato, randomness), seconds);
+    return Wobble(object, kLocalPosition, ShakeJolts(strength, seconds, vibrato, randomness, fadesOut), seconds);
 }
 
 Tween PunchRotation(SceneObject& object, Vec3 punch, float seconds, int vibrato, float elasticity)

@@ -135,7 +135,8 @@ Tween PunchRotation(SceneObject& object, Vec3 punch, float seconds, int vibrato 
 Tween PunchScale(SceneObject& object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1.0f);
 
 // Jolts `vibrato` times a second, fading out, and ends where it began. Randomness is in degrees off a straight swing.
-Tween ShakePosition(SceneObject& object, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90.0f);
+Tween ShakePosition(SceneObject& object, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90.0f,
+                    bool fadesOut = true);
 Tween ShakeRotation(SceneObject& object, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90.0f);
 Tween ShakeScale(SceneObject& object, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90.0f);
 

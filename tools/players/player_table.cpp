@@ -18,7 +18,7 @@ std::span<const Screen> Screens()
         {"SendFeedBackLayout", Passing, {"okButton", "closeButton"}},
         {"RateAppLayout", Passing, {"closeButton"}},
         {"SettingsLayout", Passing, {"closeButton"}},
-        {"MetaPrizeLayout", Won, {}},
+        {"MetaPrizeLayout", Won, {"claimButtonNR", "claimButton", "loseButton"}},
         {"LevelProgressLayout", Won, {"bottomButton"}},
         {"SliceCompleteLayout", Won, {}},
         {"SliceFailedLayout", Lost, {}},

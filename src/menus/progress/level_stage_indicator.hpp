@@ -2,6 +2,7 @@
 
 #include "app/kobbit_type.hpp"
 #include "engine/scene/template.hpp"
+#include "engine/ui/controls.hpp"
 #include "menus/progress/level_progress_element.hpp"
 #include "menus/progress/level_progress_meta_prize.hpp"
 
@@ -28,7 +29,7 @@ public:
 
     float _startWidth = 0.0f; // added to the width of the steps
     Template<LevelProgressLayoutGroupElement> _progressItem;
-    Ref<SceneObject> _row; // the steps' parent
+    Ref<RowLayout> _row; // the steps' parent; disabled, so that they are free to hop
     Ref<SceneObject> _box;
     Ref<SceneObject> _metaPrizeBg;
     Ref<Image> _boxCompleted;

@@ -9,6 +9,7 @@
 #include "core/global_manager.hpp"
 #include "core/modules.hpp"
 #include "core/scenes/scenes_module.hpp"
+#include "engine/scene/scenes.hpp"
 
 void GameLevelLoader::LoadGameLevel(const LevelInfo& levelInfo, bool initalLoad)
 {
@@ -16,12 +17,16 @@ void GameLevelLoader::LoadGameLevel(const LevelInfo& levelInfo, bool initalLoad)
     if (isRunner)
         SliceGameVariables::SetSawMode(levelInfo.Kobbit);
 
-    if (isRunner && (initalLoad || !ScenesModule::IsSceneLoaded(CoreScenes::SawSliceSceneName)))
-        GameStateEvents::SendEnterSawSlicerStateEvent();
-    else if (!isRunner && !ScenesModule::IsSceneLoaded(CoreScenes::GameplaySceneName))
-        GameStateEvents::SendEnterGameplayStateEvent();
-    else
+    // During a load the active scene is no longer the current state's, and a reload would repeat the wrong one.
+    const char* scene = isRunner ? CoreScenes::SawSliceSceneName : CoreScenes::GameplaySceneName;
+    const bool isThere = ScenesModule::IsSceneLoaded(scene) && !scenes::IsLoading();
+
+    if (isThere && !(isRunner && initalLoad))
         GameStateEvents::SendReloadStateEvent();
+    else if (isRunner)
+        GameStateEvents::SendEnterSawSlicerStateEvent();
+    else
+        GameStateEvents::SendEnterGameplayStateEvent();
 }
 
 void GameProgressModule::ModuleInit()

@@ -6,12 +6,15 @@
 class FPSController : public Component
 {};
 
-// A frame-time label for an interface object. It removes itself as it wakes; take that line out to use it.
+// A frame-time label at the foot of the screen. It removes itself as it wakes; take OnWake out to use it.
 class FPSPanel : public Component
 {
     void OnWake() override { Destroy(*this); }
 
+    void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
-    float deltaTime = 0.0f;
+    Ref<Text> _label;
+    float deltaTime = 0.0f; // smoothed
 };

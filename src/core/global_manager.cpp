@@ -69,9 +69,22 @@ void GlobalManager::ModuleDestroy()
 
 void GlobalManager::AddModule(Ref<IModule> module, bool updateable, bool autoInit)
 {
+    InitializeModule(*module, autoInit);
+    RegisterModule(module, updateable);
+}
+
+void GlobalManager::InitializeModule(IModule& module, bool autoInit)
+{
     if (autoInit)
-        module->ModuleInit();
-    (updateable ? updateableModulesController : modulesController).RegisterModule(module);
+        module.ModuleInit();
+}
+
+void GlobalManager::RegisterModule(Ref<IModule> module, bool updateable)
+{
+    if (updateable)
+        AppUpdateableModule(module);
+    else
+        AddNonUpdateableModule(module);
 }
 
 Ref<IModule> GlobalManager::GetModule(const std::type_info& type)

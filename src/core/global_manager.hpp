@@ -61,6 +61,13 @@ public:
     static void DestroyModule(Ref<IModule> module);
 
 private:
+    static void InitializeModule(IModule& module, bool autoInit);
+    static void RegisterModule(Ref<IModule> module, bool updateable);
+
+    static void AddNonUpdateableModule(Ref<IModule> module) { modulesController.RegisterModule(module); }
+
+    static void AppUpdateableModule(Ref<IModule> module) { updateableModulesController.RegisterModule(module); }
+
     static inline Ref<GlobalManager> moduleInstance;
     static inline ModulesListController modulesController;
     static inline ModulesListController updateableModulesController;

@@ -1,5 +1,6 @@
 #include "harness/look.hpp"
 
+#include "core/input/input_module.hpp"
 #include "core/messenger.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
@@ -82,7 +83,9 @@ std::vector<Ref<Slider>> Sliders()
 
 Counts CountEverything()
 {
-    return {life_cycle::ObjectCount(), tween::Count(), routines::Count(), physics::BodyCount(), Messenger::Count()};
+    const int listeners =
+        Messenger::Count() + (Modules::InputModule ? Modules::InputModule->PointerListenerCount() : 0);
+    return {life_cycle::ObjectCount(), tween::Count(), routines::Count(), physics::BodyCount(), listeners};
 }
 
 std::vector<Ref<SceneObject>> FindByClass(std::string_view className)

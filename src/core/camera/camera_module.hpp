@@ -114,7 +114,7 @@ class CameraConstantWidth : public Component
 public:
     static float CalcVerticalFov(float fov, float aspect);
 
-    bool IsTablet() const { return componentCamera->Aspect() > 0.65f; }
+    bool IsTablet() const { return Camera::Main()->Aspect() > 0.65f; }
 
     Vec2 DefaultResolution{720.0f, 1280.0f};
 

@@ -13,6 +13,7 @@ bool Input1::IsPointerOverUIElement()
 
 bool Input1::IsPointerOverBubble()
 {
-    const auto hit = physics::Raycast(Camera::Main()->ScreenRay(input::Position()));
+    const Ref<Camera> camera = Camera::Main();
+    const auto hit = camera ? physics::Raycast(camera->ScreenRay(input::Position())) : std::nullopt;
     return hit && hit->collider->Object().GetLayer() == layers::UI;
 }

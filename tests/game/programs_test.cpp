@@ -78,3 +78,11 @@ TEST(Programs, TheSameSeedGivesTheSameRun)
     EXPECT_THAT(first.output, HasSubstr("\"counts\""));
     EXPECT_EQ(RunShell(command).output, first.output);
 }
+
+TEST(Programs, ASecondRunChangesNothingThatTheFirstStored)
+{
+    const Ending runs = RunShell("(run() { echo wait 1 | kobbits-drive --data-dir data >/dev/null; }; "
+                                 "run && cp data/prefs.json first && run && cmp first data/prefs.json && cat first)");
+    EXPECT_EQ(runs.exitCode, 0) << runs.output << runs.errors;
+    EXPECT_THAT(runs.output, HasSubstr(R"("CurrentLevel": 0)"));
+}

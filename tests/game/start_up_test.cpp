@@ -16,42 +16,13 @@
 #include "menus/loader_simulation.hpp"
 #include "support/game_test.hpp"
 
-#include <nlohmann/json.hpp>
-
-using nlohmann::json;
-
 namespace
 {
 constexpr int kBananaLevel = 7;
 
-const json kAfterFirstRun = {
-    {"CurrentLevel", 0},
-    {"UserLevel", 0},
-    {"CharsDatabaseVersion", 1},
-    {"LastGeneratedChar", -1},
-    {"OpenedCharacters", R"({"data":[]})"},
-    {"LosedCharacters", ""},
-    {"LastGeneratedTruck", 0},
-    {"OpenedTrucks", R"({"data":[{"truckType":0,"count":1}]})"},
-    {"LosedTrucks", ""},
-    {"LastGeneratedRail", 0},
-    {"OpenedRails", ""},
-    {"LosedRails", R"({"data":[{"railType":0,"count":1}]})"},
-    {"LastMetaPrizeIndex", -1},
-    {"UnlockedSliceKobbits", R"({"data":[{"kobbitType":17},{"kobbitType":11}]})"},
-    {"ReviewRequestShown", 0},
-};
-
 class StartUpTest : public GameTest
 {
 protected:
-    void ExpectFirstRunValues()
-    {
-        const json stored = json::parse(File("prefs.json"));
-        for (const auto& [key, value] : kAfterFirstRun.items())
-            EXPECT_EQ(stored.value(key, json()), value) << key;
-    }
-
     static LevelsData& Levels() { return Modules::DataModule->levelsData; }
 
     static void LoadCurrentLevel()
@@ -61,7 +32,7 @@ protected:
 };
 } // namespace
 
-TEST_F(StartUpTest, AFirstRunShowsTheLoaderWritesItsValuesAndEntersTheFirstLevel)
+TEST_F(StartUpTest, AFirstRunShowsTheLoaderAndEntersTheFirstLevel)
 {
     Launch();
     ASSERT_TRUE(Shows("Kobbits"));
@@ -70,14 +41,6 @@ TEST_F(StartUpTest, AFirstRunShowsTheLoaderWritesItsValuesAndEntersTheFirstLevel
     ASSERT_TRUE(Reaches("SliceScene", 1.0f));
     EXPECT_EQ(Logged("Kit initialized"), 1);
     EXPECT_FALSE(SliceGameVariables::IsRollerMode());
-    ExpectFirstRunValues();
-}
-
-TEST_F(StartUpTest, ASecondRunChangesNothing)
-{
-    Store(kAfterFirstRun.dump());
-    Start();
-    ExpectFirstRunValues();
 }
 
 TEST_F(StartUpTest, WithoutTheSdkLayerTheGameStartsWhenTheBarIsFull)

@@ -1,0 +1,12 @@
+#include "level/prize/tap_box_controller.hpp"
+
+#include "engine/tween/tween.hpp"
+
+void TapBoxController::PlayTapBoxAnimation()
+{
+    tapTapText->Object().SetActive(true);
+    tapBoxText->Object().SetActive(true);
+    tapBoxText->Object().SetLocalScale(0.0f);
+    tween::Scale(tapBoxText->Object(), 1.0f, 0.5f).With(Ease::OutBack);
+    FindComponent<ITappableBox>()->PlayBoxShakeAnimation();
+}

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -34,8 +35,7 @@ FT_Face Face()
 }
 
 // Puts a cell on the next free shelf. `distance` is in pixels, by the cell's own pixel. A full atlas gives no cell.
-template <class DistanceAt>
-Glyph Store(int width, int height, Vec2 center, float pixelsPerUnit, DistanceAt distance)
+Glyph Store(int width, int height, Vec2 center, float pixelsPerUnit, const std::function<float(int, int)>& distance)
 {
     static int x = 0, y = 0, shelfHeight = 0;
     if (x + width > kAtlasSize)

@@ -7,7 +7,8 @@
 namespace
 {
 // The middle of the screen is left to the prize, which must take taps.
-const Placement kUnderPrize{.anchor = {0.5f, 0.13f}, .at = {0.0f, 330.0f}, .size = {1050.0f, 180.0f}};
+const Placement kUnderPrize{.anchor = {0.5f, 0.15f}, .at = {0.0f, 230.0f}, .size = {1050.0f, 180.0f}};
+const Placement kContinueButton{.anchor = {0.5f, 0.08f}, .at = {0.0f, 140.0f}, .size = place::MainButton().size};
 
 TapBoxController& AddTapPrompts(SceneObject& screen)
 {
@@ -36,7 +37,7 @@ LevelProgressLayout& BuildLevelProgressLayout(SceneObject& parent)
     layout._centerText = widgets::Label(screen, "Percent", "", 155.0f, kUnderPrize);
     layout._centerUpperText = widgets::Label(screen, "Full", "Prize unlocked!", 120.0f, kUnderPrize);
     layout._centerUpperText->color = palette::progress;
-    layout._bottomButton = widgets::TextButton(screen, "bottomButton", "Continue", ButtonLook::Go, place::MainButton());
+    layout._bottomButton = widgets::TextButton(screen, "bottomButton", "Continue", ButtonLook::Go, kContinueButton);
     layout._tapBoxController = AddTapPrompts(screen);
     layout._tapABoxText = layout._tapBoxController->tapBoxText;
     return layout;

@@ -18,7 +18,7 @@ std::span<const Screen> Screens()
         {"SendFeedBackLayout", Passing, {"okButton", "closeButton"}},
         {"RateAppLayout", Passing, {"closeButton"}},
         {"SettingsLayout", Passing, {"closeButton"}},
-        {"MetaPrizeLayout", Won, {"claimButtonNR", "claimButton", "loseButton"}},
+        {"MetaPrizeLayout", Won, {"claimButtonNR", "loseButton", "claimButton"}}, // the last comes in before the second
         {"LevelProgressLayout", Won, {"bottomButton"}},
         {"SliceCompleteLayout", Won, {}},
         {"SliceFailedLayout", Lost, {}},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // A level's kind. Negative kinds are games of many kobbits; from 0 up, each is a kobbit. The numbers are stored and
 // sent.
 enum KobbitType : int
@@ -38,6 +40,9 @@ enum KobbitType : int
     KOBBIT_BURGER = 24,
     KOBBIT_UNDEFINED = 100,
 };
+
+// Its name, or its number if it has none.
+std::string ToString(KobbitType kind);
 
 namespace KobbitTypeMethods
 {

@@ -4,6 +4,7 @@
 #include "core/global_manager.hpp"
 #include "core/input/input_module.hpp"
 #include "core/messenger.hpp"
+#include "level/map_object.hpp"
 
 void GameProcessModule::ModuleInit()
 {
@@ -13,7 +14,7 @@ void GameProcessModule::ModuleInit()
     // Before the level starts, since that may open the rate dialog, which pauses the input again.
     Modules::InputModule->SetPauseState(false);
 
-    // mapObject = FindComponent<MapObject>();
+    mapObject = FindComponent<MapObject>();
     if (mapObject)
     {
         GlobalManager::AddModule(mapObject, true, true);
@@ -21,12 +22,12 @@ void GameProcessModule::ModuleInit()
     }
     if (_isDestroyed) // a runner level has already left this state
         return;
-    // if (const Ref<MapModule> older = FindComponent<MapModule>())
-    // {
-    //     mapModule = older;
-    //     GlobalManager::AddModule(older, true, true);
-    //     older->ConstructMap();
-    // }
+    if (const Ref<MapModule> older = FindComponent<MapModule>())
+    {
+        mapModule = older;
+        GlobalManager::AddModule(older, true, true);
+        older->ConstructMap();
+    }
 }
 
 void GameProcessModule::ModuleDestroy()

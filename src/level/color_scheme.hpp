@@ -1,10 +1,11 @@
 #pragma once
 
+#include "art/palette.hpp"
 #include "engine/render/material.hpp"
 
 #include <array>
 
-// The materials that the mini-games share, and that a colour scheme recolours.
+// The materials that the kobbit games share.
 enum class KobbitMaterial
 {
     cornBase,
@@ -56,14 +57,13 @@ enum class KobbitMaterial
     broccoliHappy,
 };
 
-// One material for each of them; any may be missing.
-struct ColorScheme
-{
-    static constexpr std::size_t kCount = static_cast<std::size_t>(KobbitMaterial::broccoliHappy) + 1;
+inline constexpr std::size_t kKobbitMaterialCount = static_cast<std::size_t>(KobbitMaterial::broccoliHappy) + 1;
 
-    MaterialPtr& operator[](KobbitMaterial name) { return materials[static_cast<std::size_t>(name)]; }
+// A target for each of them.
+using ColorScheme = std::array<Material, kKobbitMaterialCount>;
 
-    const MaterialPtr& operator[](KobbitMaterial name) const { return materials[static_cast<std::size_t>(name)]; }
+// A toon material for white or shaded-white meshes, whose colour follows the level's scheme.
+const MaterialPtr& SharedMaterial(KobbitMaterial which);
 
-    std::array<MaterialPtr, kCount> materials;
-};
+std::vector<ColorScheme> BuildColorSchemes();
+std::vector<Material> BuildBackgroundVariants();

@@ -3,56 +3,51 @@
 #include "engine/tween/tween.hpp"
 #include "level/color_scheme.hpp"
 
-// Recolours the shared materials of the gameplay scene, and with them everything that uses one. Every index is clamped
-// into its list.
+// Gives the shared kobbit materials the level's scheme, and the backgrounds the level's colour and pattern.
+// Every index is clamped into its list.
 class ColorSchemeSwitcher : public Component
 {
 public:
-    // Empty outside the gameplay scene.
-    static Ref<ColorSchemeSwitcher> Instance();
+    static inline Ref<ColorSchemeSwitcher> Instance; // only in the gameplay scene
 
-    // Raised by the debug panel: a new level then leaves the background alone.
+    // Raised by the debug panel's background buttons: levels then leave the background alone.
     static inline bool IsOverrided = false;
 
     void SetColorScheme(int schemeInd);
-    void SetColorSchemeNext();
-    void SetColorSchemePrev();
+
+    void SetColorSchemeNext() { SetColorScheme((CurrentSchemeInd + 1) % SchemeCount()); }
+
+    void SetColorSchemePrev() { SetColorScheme((CurrentSchemeInd + SchemeCount() - 1) % SchemeCount()); }
+
     void UpdateColorScheme();
-
-    int CurrentSchemeInd() const { return _currentSchemeInd; }
-
-    const ColorScheme& CurrentScheme() const { return colorSchemes.at(_currentSchemeInd); }
+    static void UpdateMaterial(Material& material, const Material& materialTarget);
 
     void SetDefaultBack();
     void SwitchBackColor(int index);
-    void SwitchBackColor(const Material& targetMaterial);
     void SwitchBackTexture(int index);
-    void SwitchBackTexture(const TexturePtr& targetTexture);
 
     void SwitchBackColor(bool isPrev) { SwitchBackColor(_backIndexColor + (isPrev ? -1 : 1)); }
 
     void SwitchBackTexture(bool isPrev) { SwitchBackTexture(_backIndexTexture + (isPrev ? -1 : 1)); }
 
-    MaterialPtr backGround, _backgroundSort, _backgroundPress, _backgroundSlice;
-    std::vector<MaterialPtr> _materialVariants; // the background's colours; at least one
-    std::vector<TexturePtr> _textures;          // and its patterns; at least one
-    ColorScheme sharedMaterials;                // those that the models use
-    int overrideSchemeInd = -1;                 // from 0 up, it wins over every request
+    MaterialPtr backGround, _backgroundSort, _backgroundPress, _backgroundSlice; // skies; the camera has the first
+    std::vector<Material> _materialVariants;
+    std::vector<TexturePtr> _textures;
     std::vector<ColorScheme> colorSchemes;
+    int overrideSchemeInd = -1; // from 0 on, it wins over every request
+    int CurrentSchemeInd = 0;
 
 private:
-    void OnWake() override { _instance = this; }
+    void OnWake() override { Instance = this; }
 
     void OnStart() override { UpdateColorScheme(); }
 
-    std::array<MaterialPtr, 4> Backgrounds() const;
-    static void UpdateMaterial(const MaterialPtr& material, const MaterialPtr& materialTarget);
     void UpdateBack();
-    void UpdateBack1();
 
-    static inline Ref<ColorSchemeSwitcher> _instance;
+    int SchemeCount() const { return static_cast<int>(colorSchemes.size()); }
 
-    int _currentSchemeInd = 0;
+    auto Backgrounds() const { return std::array{backGround, _backgroundSort, _backgroundPress, _backgroundSlice}; }
+
     int _backIndexColor = 0;
     int _backIndexTexture = 0;
     Tween _updateBackSeq;

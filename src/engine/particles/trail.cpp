@@ -2,6 +2,14 @@
 
 #include "engine/frame.hpp"
 
+void Trail::ContinueFrom(const Trail& other)
+{
+    if (other._points.empty())
+        return;
+    Point& joint = _points.emplace_front(other._points.back());
+    joint.color = color.WithAlpha(joint.color.a);
+}
+
 void Trail::OnDisable()
 {
     Renderer::OnDisable();

@@ -10,6 +10,9 @@ class Trail final : public Renderer
 public:
     void Clear() { _points.clear(); }
 
+    // Begins where the other one ends, so that no gap shows.
+    void ContinueFrom(const Trail& other);
+
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
 

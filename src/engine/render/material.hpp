@@ -23,7 +23,7 @@ struct Material
     std::optional<Color> selfShadowColor; // what the shade is worked out from, if not `diffuse`
     TexturePtr mainTex;
     float gloss = 1.0f;      // the strength of highlight and rim
-    float fillAmount = 1.0f; // Unlit: above this share of its height, a picture is a silhouette in `selfShadowColor`
+    float fillAmount = 1.0f; // above this v a sticker is left off, and a picture is a silhouette in `selfShadowColor`
     bool twoSided = false;
     bool additive = false;
     bool ignoresDepth = false;

@@ -77,7 +77,7 @@ void SpriteRenderer::Submit(DrawList& list) const
 
 Bounds BlobShadow::WorldBounds() const
 {
-    return Around(Object().Position() - kUp * drop, radius * std::abs(Object().WorldScale().x));
+    return Around(Object().Position() - normal * drop, radius * std::abs(Object().WorldScale().x));
 }
 
 void BlobShadow::Submit(DrawList& list) const
@@ -86,7 +86,7 @@ void BlobShadow::Submit(DrawList& list) const
                                                               brush.Fill(Length(brush.p) - 0.72f, Rgb(0x4A2A6D, 0.24f),
                                                                          0.24f);
                                                           })};
-    const Vec3 center = Vec3(Object().DrawMatrix()[3]) - kUp * drop + normal * 0.015f;
+    const Vec3 center = Vec3(Object().DrawMatrix()[3]) - normal * (drop - 0.015f);
     const Vec3 size{2.0f * radius * Object().WorldScale().x};
     list.Add({.mesh = UnitQuad().get(),
               .material = &spot,

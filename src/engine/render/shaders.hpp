@@ -95,8 +95,8 @@ void main()
     float rim = 1.0 - abs(n.z);
     rgb = mix(rgb, vec3(1.0), gloss * (0.6 * smoothstep(0.972, 0.986, dot(n, kHighlight)) + 0.16 * rim * rim * rim));
 #ifdef TEXTURED
-    vec4 decal = texture(_MainTex, vUv.xy) * clamp(vUv.z * 4.0, 0.0, 1.0);
-    rgb = rgb * (1.0 - decal.a) + decal.rgb * (0.93 + 0.07 * facing);
+    vec4 decal = texture(_MainTex, vUv.xy) * clamp(vUv.z * 4.0, 0.0, 1.0) * step(vUv.y, _FillAmount);
+    rgb = rgb * (1.0 - decal.a) + decal.rgb * (0.87 + 0.13 * facing);
 #endif
     pixel = vec4(rgb * vFog.a + vFog.rgb, 1.0) * vColor.a;
 #elif defined(SKY) && defined(TEXTURED)

@@ -1,6 +1,6 @@
 #include "level/prize/tap_box_controller.hpp"
 
-#include "engine/tween/tween.hpp"
+#include "level/prize/kobbit_box_controller.hpp"
 
 void TapBoxController::PlayTapBoxAnimation()
 {
@@ -8,5 +8,5 @@ void TapBoxController::PlayTapBoxAnimation()
     tapBoxText->Object().SetActive(true);
     tapBoxText->Object().SetLocalScale(0.0f);
     tween::Scale(tapBoxText->Object(), 1.0f, 0.5f).With(Ease::OutBack);
-    FindComponent<ITappableBox>()->PlayBoxShakeAnimation();
+    FindComponent<KobbitBoxController>()->PlayBoxShakeAnimation();
 }

@@ -76,7 +76,7 @@ void MetaPrizeLayout::LayoutInit()
 void MetaPrizeLayout::OnTransitionIn()
 {
     BaseLayout::OnTransitionIn();
-    if (const auto colors = ColorSchemeSwitcher::Instance())
+    if (const auto colors = ColorSchemeSwitcher::Instance)
         colors->SetDefaultBack();
 
     const bool isRewarded = IsOfferRewarded();

@@ -37,7 +37,7 @@ bool IsPrizeACharacter()
 
 void ResetBackground()
 {
-    if (const auto colors = ColorSchemeSwitcher::Instance())
+    if (const auto colors = ColorSchemeSwitcher::Instance)
         colors->SetDefaultBack();
 }
 } // namespace

@@ -1,3 +1,5 @@
+#include "engine/physics/collider.hpp"
+#include "level/prize/prize_template.hpp"
 #include "menus/shared_screens.hpp"
 
 #include "app/data/data_module.hpp"
@@ -21,14 +23,6 @@ using enum LevelProgressElementType;
 
 namespace
 {
-class FakeBox : public Component, public ITappableBox
-{
-public:
-    void PlayBoxShakeAnimation() override { ++shakes; }
-
-    int shakes = 0;
-};
-
 // The whole game, but with the shared screens alone in the scene.
 class SharedScreens : public GameTest
 {
@@ -107,13 +101,13 @@ TEST_F(SharedScreens, AFullCharacterBoxAsksForATap)
     OpenAtLevel(5);
     SceneObject& first = SceneObject::Create("Box");
     first.SetSiblingIndex(0);
-    const FakeBox& box = first.Add<FakeBox>();
+    const Collider& box = *Instantiate(BuildGameplayPrizes, first).kobbitBoxController->Object().Get<Collider>();
     ShowProgress(5, 5);
     game->Wait(6.8f);
     EXPECT_FALSE(look::Reach("bottomButton"));
-    EXPECT_EQ(box.shakes, 0);
+    EXPECT_FALSE(box.IsEnabled());
     game->Wait(1.0f);
-    EXPECT_EQ(box.shakes, 1);
+    EXPECT_TRUE(box.IsEnabled());
     EXPECT_TRUE(look::ShowsText("Tap the box!"));
     EXPECT_FALSE(FindObject(Layouts::META_PRIZE_LAYOUT));
     EXPECT_EQ(prefs::GetInt("UserLevel"), 4);

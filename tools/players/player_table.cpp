@@ -1,11 +1,13 @@
 #include "players/player_table.hpp"
 
 // Each is in the file of its game's name.
+void PlayRunner(Harness& game);
 
 std::span<const Player> Players()
 {
     static const std::vector<Player> players = {
         // The class at the root of the level, and its player.
+        {"SliceGameplayController", PlayRunner},
     };
     return players;
 }
@@ -20,8 +22,8 @@ std::span<const Screen> Screens()
         {"SettingsLayout", Passing, {"closeButton"}},
         {"MetaPrizeLayout", Won, {"claimButtonNR", "loseButton", "claimButton"}}, // the last comes in before the second
         {"LevelProgressLayout", Won, {"bottomButton"}},
-        {"SliceCompleteLayout", Won, {}},
-        {"SliceFailedLayout", Lost, {}},
+        {"SliceCompleteLayout", Won, {"doneButton"}},
+        {"SliceFailedLayout", Lost, {"doneButton"}},
         {"ResetLevelLayout", Lost, {}},
         {"ClaimKobbitLayout", Won, {}},
         {"BonusStageLayout", Passing, {}},

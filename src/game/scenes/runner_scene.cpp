@@ -1,7 +1,9 @@
 #include "game/scenes/scenes.hpp"
+#include "menus/loader_simulation.hpp"
 #include "slicer/saw_slicer_module.hpp"
 
 void BuildRunnerScene()
 {
-    SceneObject::Create("SawSlicerModule").Add<SawSlicerModule>();
+    BuildRunner();
+    BuildLoaderSimulation();
 }

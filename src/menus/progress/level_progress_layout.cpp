@@ -11,6 +11,7 @@
 #include "level/prize/tap_box_controller.hpp"
 #include "menus/common/animation_builder.hpp"
 #include "menus/progress/level_stage_indicator.hpp"
+#include "menus/progress/percent_counter.hpp"
 
 namespace
 {
@@ -19,11 +20,6 @@ constexpr float kCountSeconds = 1.5f;
 constexpr float kPrizeDelay = 3.5f;        // after the count
 constexpr float kAutomaticFrom = 0.99f;    // from this share of the box there is no button,
 constexpr float kAutomaticContinue = 7.0f; // and the screen goes on by itself
-
-int Percent(float share)
-{
-    return static_cast<int>(share * 100.0f);
-}
 
 Graphic& LabelOf(const Button& button)
 {
@@ -59,10 +55,13 @@ void LevelProgressLayout::OnMessage(const LevelProgressMessage& message)
 
     tween::Kill(_centerText->Object());
     _centerText->Object().SetActive(true);
-    ShowPercent(from);
+    percent_counter::Show(*_centerText, from);
     _lastCounted = 0;
     _textTween.Kill();
-    _textTween = tween::Value(*this, from, to, kCountSeconds, [this](float share) { Count(share); });
+    _textTween = tween::Value(*this, from, to, kCountSeconds, [this](float share) {
+        if (percent_counter::Count(*_centerText, share, _lastCounted))
+            AudioManager::PlaySound(SoundName::GrainPaint);
+    });
     _textTween.With(Ease::Linear).Delay(kCountDelay).OnComplete([this, to] { FinishCount(to); });
     _textTween.OnStart([this, message] {
         _levelStageIndicator->Object().SetLocalScale(1.0f);
@@ -125,34 +124,10 @@ void LevelProgressLayout::ShowLevelNumber(int level)
     _upperTextUpper->text = fmt::format("level {0}", level);
 }
 
-void LevelProgressLayout::ShowPercent(float share)
-{
-    _centerText->text = fmt::format("{}%", Percent(share));
-}
-
-void LevelProgressLayout::Count(float share)
-{
-    ShowPercent(share);
-    if (std::exchange(_lastCounted, Percent(share)) == Percent(share))
-        return;
-    SceneObject& counter = _centerText->Object();
-    tween::Kill(counter);
-    tween::Scale(counter, 1.0f + 0.3f * share, 0.05f)
-        .With(Ease::OutBack)
-        .OnStart([] { AudioManager::PlaySound(SoundName::GrainPaint); })
-        .OnComplete([&counter] { tween::Scale(counter, 1.0f, 0.2f); });
-}
-
 void LevelProgressLayout::FinishCount(float share)
 {
     if (share == 1.0f)
-    {
-        tween::Kill(_centerText->Object()); // the last number's rebound would hide the shrinking
-        tween::Scale(_centerText->Object(), 0.0f, 0.5f).With(Ease::InBack);
-        _centerUpperText->Object().SetActive(true);
-        _centerUpperText->Object().SetLocalScale(0.0f);
-        tween::Scale(_centerUpperText->Object(), 1.0f, 0.5f).With(Ease::OutBack).Delay(0.5f);
-    }
+        percent_counter::SwapFor(*_centerText, *_centerUpperText);
     if (IsBoxFull())
         CallLater("ShowMetaPrize", kPrizeDelay, [this] { ShowMetaPrize(); });
 }

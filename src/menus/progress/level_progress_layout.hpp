@@ -36,8 +36,6 @@ private:
     void Reset();
     void StartAnimation();
     void ShowLevelNumber(int level);
-    void ShowPercent(float share);
-    void Count(float share);
     void FinishCount(float share);
     void ShowMetaPrize();
     void OnBottomButtonClick();

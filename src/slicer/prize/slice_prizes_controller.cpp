@@ -1,0 +1,78 @@
+#include "slicer/prize/slice_prizes_controller.hpp"
+
+#include "core/global_manager.hpp"
+#include "core/messenger.hpp"
+#include "engine/ui/tweens.hpp"
+#include "slicer/current_run.hpp"
+#include "slicer/visual_data_module.hpp"
+
+void SlicePrizeView::ControllerInit()
+{
+    BasePrizeView::ControllerInit();
+    Messenger::Subscribe<SliceProgressMessage>(*this);
+}
+
+void SlicePrizeView::ControllerDestroy()
+{
+    BasePrizeView::ControllerDestroy();
+    Messenger::Unsubscribe<SliceProgressMessage>(*this);
+}
+
+void SlicePrizeView::AnimatePrize()
+{
+    SceneObject& holder = *spriteHolder;
+    tween::Kill(holder);
+    prize::HideLevelLayouts();
+    const Vec3 offset = kUp * (current_run::FinishType() == FINISH_BOMB ? 0.1f : 0.0f);
+    holder.SetPosition({0.0f, 5.0f, 0.0f});
+    backgroundAnimator->PlayBackgroundAnimation();
+    backgroundAnimator->Object().SetPosition({0.0f, -0.5f, 0.0f});
+    holder.SetActive(true);
+    tween::LocalMove(holder, {0.0f, 0.05f, 0.0f}, 0.5f).With(Ease::InSine);
+    tween::Scale(holder, Vec3{0.37f, 0.43f, 0.37f} + offset, 0.4f).With(Ease::InSine).OnComplete([&holder, offset] {
+        tween::Scale(holder, Vec3{0.4f} + offset, 0.5f).With(Ease::OutBounce);
+    });
+}
+
+void SlicePrizeView::Clear()
+{
+    spriteHolder->SetActive(false);
+    backgroundAnimator->StopBackgroundAnimation();
+}
+
+Routine SlicePrizeView::StartAnimation(ProgressElement run)
+{
+    co_await WaitSeconds(0.1f);
+    backgroundAnimator->Object().SetLocalPosition({0.0f, 0.0f, -0.1f});
+    backgroundRenderer->SetEnabled(true);
+    backgroundRenderer->color.a = 0.0f;
+    float& fill = truckSprite->material->fillAmount;
+    fill = float(run.CurrentProgress - 1) / float(run.ProgressPoints);
+    co_await tween::Fade(*backgroundRenderer, 1.0f, 1.1f);
+    co_await tween::Field(*truckSprite, fill, float(run.CurrentProgress) / float(run.ProgressPoints), 1.2f).Delay(0.5f);
+    if (run.CurrentProgress != run.ProgressPoints)
+        co_return;
+    fill = 2.0f;
+    prize::Hop(*spriteHolder, 0.03f, false);
+}
+
+void SlicePrizesController::ShowPrizeProgress()
+{
+    const ProgressElement run = Modules::GameProgressModule->GetSliceProgress();
+    Messenger::Send(SliceProgressMessage{run});
+    kobbitSprite->material->mainTex = PictureOf(run.KobbitType);
+    kobbitSprite->SetEnabled(kobbitSprite->material->mainTex != nullptr);
+    objectPrizeView->AnimatePrize();
+
+    SceneObject& view = objectPrizeView->Object();
+    view.SetParent(&Camera::Main()->Object(), false);
+    view.SetLocalPosition({0.0f, 0.0f, 0.5f});
+    objectPrizeView->OnMessage(SliceProgressMessage{run});
+}
+
+TexturePtr SlicePrizesController::PictureOf(KobbitType kind)
+{
+    return kind < 0
+               ? nullptr
+               : GlobalManager::GetModule<VisualDataModule>()->GetSliceKobbitsData().GetKobbitByType(kind).kobbitSprite;
+}

@@ -86,12 +86,17 @@ float Skip(Vec2 p)
 
 float Video(Vec2 p)
 {
-    return Subtract(Box(p, {0.92f, 0.7f}, 0.26f), Triangle(p, 0.36f));
+    return Subtract(Box(p, {0.92f, 0.7f}, 0.26f), Triangle(p + Vec2{0.03f, 0.0f}, 0.36f));
 }
 
 float Spinner(Vec2 p)
 {
-    return Arc(p, 0.66f, 135.0f, 0.16f);
+    constexpr int kDots = 8;
+    float dots = 1.0f;
+    for (int i = 0; i < kDots; ++i) // they grow clockwise
+        dots =
+            Union(dots, Circle(Turned(p, -360.0f * float(i + 1) / kDots) - Vec2{0.0f, 0.7f}, 0.1f + 0.02f * float(i)));
+    return dots;
 }
 
 float Star(Vec2 p)

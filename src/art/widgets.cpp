@@ -5,6 +5,7 @@ namespace widgets
 namespace
 {
 constexpr Color kTrough = palette::ink.WithAlpha(0.38f);
+constexpr float kVideoOutline = 0.27f; // enough to fill the mark's triangle
 
 // Face and lip, by ButtonLook.
 constexpr std::pair<Color, Color> kButtonColors[] = {
@@ -106,7 +107,7 @@ Button& TextButton(SceneObject& parent, std::string name, std::string text, Butt
           place::Center({markRoom / 2.0f, 0.0f}, {size.x - markRoom - size.y * 0.4f, size.y}));
     if (look == ButtonLook::Offer)
         Mark(button.Object(), "Video", icons::Video,
-             place::Center({size.y * 0.58f - size.x / 2.0f, 0.0f}, Vec2{size.y * 0.52f}), {}, 0.18f);
+             place::Center({size.y * 0.58f - size.x / 2.0f, 0.0f}, Vec2{size.y * 0.52f}), {}, kVideoOutline);
     return button;
 }
 
@@ -114,10 +115,11 @@ Button& IconButton(SceneObject& parent, std::string name, Icon icon, ButtonLook 
 {
     Button& button = BareButton(parent, std::move(name), look, placement);
     const float side = button.GetImage().Frame().Size().y;
-    Mark(button.Object(), "Icon", icon, place::Center({}, Vec2{side * 0.66f}));
+    // A faint edge keeps the icon apart from the gloss.
+    Mark(button.Object(), "Icon", icon, place::Center({}, Vec2{side * 0.66f}), {}, 0.11f).outlineColor.a = 0.28f;
     if (look == ButtonLook::Offer)
         Mark(button.Object(), "Video", icons::Video,
-             {.anchor = {0.0f, 0.0f}, .at = {12.0f, 6.0f}, .size = Vec2{side * 0.38f}}, {}, 0.25f);
+             {.anchor = {0.0f, 0.0f}, .at = {12.0f, 6.0f}, .size = Vec2{side * 0.38f}}, {}, kVideoOutline);
     return button;
 }
 

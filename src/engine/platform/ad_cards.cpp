@@ -6,6 +6,7 @@ namespace
 {
 constexpr Color kDark = Rgb(0x2B1F3A);
 constexpr Color kCard = Rgb(0x4A3866);
+constexpr Color kRim = Rgb(0x6E5A94);
 constexpr Color kAccent = Rgb(0xFF9F2E);
 
 SceneObject& CreateCanvas(std::string name, int order)
@@ -45,7 +46,11 @@ AdCard BuildAdCard(bool isRewarded)
 {
     AdCard parts{CreateCanvas("AdCard", 1001)};
     AddBox(*parts.root, "Cover", kFillParent, kDark.WithAlpha(0.94f), 0).isHitTestable = true;
-    SceneObject& card = AddBox(*parts.root, "Card", {.size = {860, 900}}, kCard, 70).Object();
+    Image& panel = AddBox(*parts.root, "Card", {.size = {860, 900}}, kCard, 70);
+    panel.outline = 10;
+    panel.outlineColor = kRim;
+    SceneObject& card = panel.Object();
+    AddBox(card, "Halo", {.at = {0, 150}, .size = {390, 390}}, kAccent.WithAlpha(0.2f), 195);
     SceneObject& badge = AddBox(card, "Badge", {.at = {0, 150}, .size = {320, 320}}, kAccent, 160).Object();
     AddLine(card, "Ad break", -130, 110);
     AddLine(card, isRewarded ? "Your reward is on its way" : "Back in a moment", -260, 56).color.a = 0.7f;

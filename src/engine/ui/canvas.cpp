@@ -19,6 +19,12 @@ struct Inherited
     bool blocksPresses = true;
     std::optional<Vec4> clip;
 
+    void ClipTo(Vec4 box)
+    {
+        const Vec4 outer = clip.value_or(box);
+        clip = {std::max(box.x, outer.x), std::max(box.y, outer.y), std::min(box.z, outer.z), std::min(box.w, outer.w)};
+    }
+
     bool Shows(Vec2 p) const { return !clip || (p.x >= clip->x && p.y >= clip->y && p.x <= clip->z && p.y <= clip->w); }
 };
 
@@ -48,7 +54,7 @@ void Walk(const SceneObject& object, Inherited inherited, const Visitor& visitor
             inherited.sink += image->Sink() * object.WorldScale().y;
     }
     if (const Ref<Rect> rect = object.Get<Rect>(); rect && rect->clipsChildren)
-        inherited.clip = ScreenBox(*rect);
+        inherited.ClipTo(ScreenBox(*rect));
     for (const SceneObject* child : object.Children())
         Walk(*child, inherited, visitor);
 }
@@ -144,6 +150,7 @@ void Canvas::OnAttach()
 void Canvas::OnEnable()
 {
     LiveSet<Canvas>::Add(this);
+    Fit();
 }
 
 void Canvas::OnDisable()

@@ -2,6 +2,17 @@
 
 #include "engine/input/input.hpp"
 
+namespace
+{
+// As many whole UTF-8 characters as fit in that many bytes.
+std::string Shortened(const std::string& text, std::size_t bytes)
+{
+    while (bytes > 0 && bytes < text.size() && (text[bytes] & 0xC0) == 0x80)
+        --bytes;
+    return text.substr(0, bytes);
+}
+} // namespace
+
 void Button::SetInteractable(bool interactable)
 {
     _isInteractable = interactable;
@@ -20,6 +31,12 @@ void Toggle::SetOn(bool on)
         mark->SetActive(on);
     if (std::exchange(_isOn, on) != on)
         onValueChanged.Raise(on);
+}
+
+void Toggle::OnPointerClick()
+{
+    if (IsLive())
+        SetOn(!_isOn);
 }
 
 void Slider::SetValue(float value)
@@ -43,6 +60,8 @@ void Slider::SetRange(float min, float max)
 
 void Slider::OnPointerMove(Vec2 pixel)
 {
+    if (!IsLive())
+        return;
     const Rect& rect = *Object().Get<Rect>();
     SetValue(Lerp(_min, _max, 0.5f + (Object().ToLocal({pixel, 0.0f}).x - rect.Center().x) / rect.Size().x));
 }
@@ -57,15 +76,10 @@ void TextField::OnUpdate()
 {
     if (input::WasPressed())
         _hasFocus = false;
-    if (_hasFocus && _value.size() + input::TypedText().size() <= longest)
-        SetValue(_value + input::TypedText());
+    if (_hasFocus && !input::TypedText().empty())
+        SetValue(Shortened(_value + input::TypedText(), longest));
     if (_hasFocus && input::WasKeyPressed(Key::Backspace) && !_value.empty())
-    {
-        std::size_t last = _value.size() - 1;
-        while (last > 0 && (_value[last] & 0xC0) == 0x80) // back to the start of the character
-            --last;
-        SetValue(_value.substr(0, last));
-    }
+        SetValue(Shortened(_value, _value.size() - 1));
     label->text = _hasFocus ? _value + '|' : _value;
     if (placeholder)
         placeholder->SetActive(label->text.empty());

@@ -41,7 +41,7 @@ public:
     Event<bool> onValueChanged;
 
 private:
-    void OnPointerClick() override { SetOn(!_isOn); }
+    void OnPointerClick() override;
 
     bool _isOn = false;
 };
@@ -119,6 +119,8 @@ public:
 
 private:
     void OnAttach() override { Object().Get<Rect>()->clipsChildren = true; }
+
+    void OnDisable() override { _speed = 0.0f; }
 
     void OnDrag(Vec2 pixels) override;
 

@@ -10,6 +10,10 @@ constexpr float kBaselineDrop = 0.34f;
 constexpr float kOutlineDrop = 0.025f;
 constexpr float kExtraWeight = 0.008f;
 
+// A wrapping text that is too tall is tried at smaller and smaller sizes.
+constexpr float kShrinkStep = 0.92f;
+constexpr float kSmallestShare = 0.25f;
+
 float Width(std::u32string_view line)
 {
     float width = 0.0f;
@@ -39,8 +43,14 @@ std::vector<std::u32string> BreakLines(const std::string& text, float room)
 
 void DrawText(const Pen& pen, const std::string& text, const TextStyle& style, Color color, Vec2 center, Vec2 room)
 {
-    const auto lines = BreakLines(text, style.wraps ? room.x / style.fontSize : 1e9f);
     float size = style.fontSize;
+    auto lines = BreakLines(text, style.wraps ? room.x / size : 1e9f);
+    while (style.wraps && lines.size() > 1 && float(lines.size()) * kLineHeight * size > room.y &&
+           size > style.fontSize * kSmallestShare)
+    {
+        size *= kShrinkStep;
+        lines = BreakLines(text, room.x / size);
+    }
     for (const std::u32string& line : lines)
         size = std::min(size, room.x / std::max(Width(line), 0.01f));
     const float top = style.align == TextAlign::TopLeft ? room.y / 2.0f - size * kLineHeight / 2.0f

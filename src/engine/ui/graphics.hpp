@@ -63,7 +63,7 @@ struct TextStyle
 {
     float fontSize = 60.0f;
     TextAlign align = TextAlign::Center;
-    bool wraps = false;   // otherwise a line that is too long shrinks
+    bool wraps = false;   // either way, a text that is too long shrinks
     float outline = 0.0f; // in ems, up to 0.16
     Color outlineColor;
 };

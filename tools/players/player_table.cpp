@@ -2,6 +2,7 @@
 
 // Each is in the file of its game's name.
 void PlayRunner(Harness& game);
+void VisitConvoy(Harness& game);
 
 std::span<const Player> Players()
 {
@@ -20,6 +21,7 @@ std::span<const Screen> Screens()
         {"SendFeedBackLayout", Passing, {"okButton", "closeButton"}},
         {"RateAppLayout", Passing, {"closeButton"}},
         {"SettingsLayout", Passing, {"closeButton"}},
+        {"MetaPlayLayout", Passing, {}, VisitConvoy},
         {"MetaPrizeLayout", Won, {"claimButtonNR", "loseButton", "claimButton"}}, // the last comes in before the second
         {"LevelProgressLayout", Won, {"bottomButton"}},
         {"SliceCompleteLayout", Won, {"doneButton"}},

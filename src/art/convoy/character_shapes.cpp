@@ -18,8 +18,8 @@ Mesh Bean(Color fur, Color tummy, int sides)
 {
     const Mesh body =
         mesh::Lathe({{0, 0.22f}, {0.48f, 0.34f}, {0.65f, 0.72f}, {0.6f, 1.2f}, {0.39f, 1.56f}, {0, 1.68f}}, sides * 2,
-                    sides / 4 + 1);
-    return body.Painted(fur).WithDecal(kFaceCenter, kFaceSize) + mesh::Ellipsoid({0.37f, 0.24f, 0.2f}, sides + 2)
+                    sides / 5 + 1);
+    return body.Painted(fur).WithDecal(kFaceCenter, kFaceSize) + mesh::Ellipsoid({0.37f, 0.24f, 0.2f}, sides)
                                                                      .Turned({-20, 0, 0})
                                                                      .Moved({0, 0.56f, -0.45f})
                                                                      .Painted(tummy)
@@ -34,7 +34,7 @@ Mesh Cone(float radius, float height, int sides)
 
 CharacterParts Assemble(const Mesh& body, const Mesh& crest, Color fur, Color feet, int sides)
 {
-    const Mesh arm = mesh::Capsule(0.13f, 0.68f, sides).Moved({0, -0.25f, 0}).Painted(fur);
+    const Mesh arm = mesh::Capsule(0.13f, 0.76f, sides - 2).Moved({0, -0.29f, 0}).Painted(fur);
     const Mesh leg = mesh::Capsule(0.14f, 0.42f, sides).Moved({0, -0.08f, 0}).Painted(fur) +
                      mesh::Ellipsoid({0.19f, 0.12f, 0.26f}, sides).Moved({0, -0.24f, -0.09f}).Painted(feet);
     return {Share(body), Share(crest.Untextured()), Share(arm.Untextured()), Share(leg.Untextured())};
@@ -60,10 +60,10 @@ CharacterParts Monster(int sides)
 CharacterParts Bunny(int sides)
 {
     const Mesh tail = mesh::Sphere(0.2f, sides).Moved({0, 0.62f, 0.68f}).Untextured();
-    const Mesh ear = mesh::Ellipsoid({0.17f, 0.42f, 0.11f}, sides + 2).Painted(kBunnyFur) +
-                     mesh::Ellipsoid({0.1f, 0.29f, 0.07f}, sides).Moved({0, 0.02f, -0.065f}).Painted(palette::rose);
+    const Mesh ear = mesh::Ellipsoid({0.17f, 0.42f, 0.11f}, sides).Painted(kBunnyFur) +
+                     mesh::Ellipsoid({0.1f, 0.29f, 0.07f}, sides - 2).Moved({0, 0.02f, -0.065f}).Painted(palette::rose);
     const Mesh ears = ear.Moved({0, 0.34f, 0}).Turned({0, 0, -15}).Moved({0.2f, 0, 0}).Paired();
-    const Mesh bow = mesh::Ellipsoid({0.13f, 0.1f, 0.07f}, sides).Moved({0.12f, 0, 0}).Paired();
+    const Mesh bow = mesh::Ellipsoid({0.13f, 0.1f, 0.07f}, sides - 3).Moved({0.12f, 0, 0}).Paired();
     const Mesh crest = ears + bow.Turned({30, 0, -22}).Moved({0.26f, 0.07f, -0.3f}).Painted(palette::yellow);
     return Assemble(Bean(kBunnyFur, palette::white, sides) + tail, crest, kBunnyFur, palette::white, sides);
 }

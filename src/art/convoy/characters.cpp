@@ -69,7 +69,7 @@ Pose Idle(float t)
     const float greeting = SmoothStep(0.1f, 0.2f, t) * SmoothStep(0.6f, 0.5f, t);
     return {.mood = t > 0.8f && t < 0.84f ? Mood::Blink : Mood::Smile,
             .stretch = 0.03f * Wave(t, 2),
-            .turn = {0, 112 + 10 * Wave(t, 1), 0},
+            .turn = {0, 135 + 10 * Wave(t, 1), 0},
             .leftArm = 45,
             .rightArm = 45 + greeting * (90 + 20 * Wave(t, 7))};
 }
@@ -79,7 +79,7 @@ Pose Riding(float t)
     return {.mood = Mood::Grin,
             .hop = 0.05f * std::abs(Wave(t, 3)),
             .stretch = 0.03f * Wave(t, 6),
-            .turn = {0, 75 + 30 * Wave(t, 1), 5 * Wave(t, 3)},
+            .turn = {0, 100 + 35 * Wave(t, 1), 5 * Wave(t, 3)},
             .leftArm = 40,
             .rightArm = 40,
             .reach = 60};
@@ -90,16 +90,16 @@ Pose HandsUp(float t)
     return {.mood = Mood::Laugh,
             .hop = 0.2f + 0.08f * Wave(t, 2),
             .stretch = 0.08f,
-            .turn = {0, 100, 9 * Wave(t, 1)},
-            .leftArm = 140 + 18 * Wave(t, 2),
-            .rightArm = 140 - 18 * Wave(t, 2)};
+            .turn = {0, 140, 9 * Wave(t, 1)},
+            .leftArm = 128 + 14 * Wave(t, 2),
+            .rightArm = 128 - 14 * Wave(t, 2)};
 }
 
 Pose Anxious(float t)
 {
     return {.mood = Mood::Worried,
             .stretch = -0.08f,
-            .turn = {0, -35 + 8 * Wave(t, 1), 3 * Wave(t, 4)},
+            .turn = {0, -25 + 8 * Wave(t, 1), 3 * Wave(t, 4)},
             .leftArm = 15,
             .rightArm = 15,
             .reach = 115};

@@ -91,7 +91,7 @@ const TexturePtr& Picture(RailType type)
         return Share(Track(look, path, 0, 1, -1.0f, 3, 4));
     };
     if (!pictures[index])
-        pictures[index] = Portrait(model, materials::Glossy(), {-28, -32, 0}, 384);
+        pictures[index] = Portrait(model, materials::Glossy(), {-30, -48, 0}, 384);
     return pictures[index];
 }
 } // namespace convoy

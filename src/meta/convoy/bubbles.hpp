@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/data/meta_types.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/tween/tween.hpp"
+
+// Floats over a car and offers a refused object for an ad. It takes taps while it is both activated and shown.
+class BaseBubble : public Component
+{
+public:
+    virtual const char* PlacementID() const = 0;
+    virtual void OnShowRewaded() = 0;
+
+    // Needs at least one refused object of the bubble's kind.
+    virtual void Activate(SceneObject& target);
+    virtual void Deactivate();
+    virtual void Show();
+    virtual void Hide();
+    void ShowRewarded(const std::string& rewardedAdId, std::function<void()> onComplete);
+
+    Ref<SceneObject> _transformActivate;
+    Ref<SceneObject> _transformShow;
+    Ref<SceneObject> _transformJump;
+    Ref<SpriteRenderer> _spriteRenderer;
+    Ref<SpriteRenderer> _typeSpriteRenderer;
+    Ref<Collider> _collider;
+    std::vector<TexturePtr> _typeSprites; // by type
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    bool _isOn = false;
+    bool _isShow = true;
+    bool _isTranslated = false; // it has reached its car, and now follows it
+    Ref<SceneObject> _target;
+    Ref<SceneObject> _targetOld;
+    Sequence _buttonSequence;
+    Tween _activateTween;
+    Tween _translateTarget;
+};
+
+class CharacterBubble : public BaseBubble
+{
+public:
+    const char* PlacementID() const override { return "ad_rewarded_claim_character_meta"; }
+
+    void OnShowRewaded() override;
+    void Activate(SceneObject& target) override;
+
+private:
+    CharacterType _characterType = CHARACTER_MAX1;
+};
+
+class TruckBubble : public BaseBubble
+{
+public:
+    const char* PlacementID() const override { return "ad_rewarded_claim_car_meta"; }
+
+    void OnShowRewaded() override;
+    void Activate(SceneObject& target) override;
+
+private:
+    TruckType _truckType = TRUCK_0;
+};

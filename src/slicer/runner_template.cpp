@@ -40,13 +40,13 @@ SlicerCamera& CreateCamera()
     auto& camera = object.Add<Camera>();
     camera.nearPlane = 0.2f;
     camera.farPlane = kViewDistance;
-    camera.fogStart = 15.0f;
-    camera.fogEnd = 39.0f;
-    for (const Vec3 cloud : {Vec3{-9.5f, 16.5f, 9.0f}, Vec3{10.5f, 19.0f, 7.0f}}) // far enough to travel along
+    camera.fogStart = 17.0f;
+    camera.fogEnd = 42.0f;
+    for (const Vec3 cloud : {Vec3{-8.5f, 12.0f, 7.5f}, Vec3{9.0f, 14.5f, 6.0f}}) // far enough to travel along
         backdrops::AddCloud(object, {cloud.x, cloud.y, kViewDistance - 2.0f}, cloud.z);
 
     auto& chase = object.Add<SlicerCamera>();
-    chase._cameraSettings = {{{0.0f, 2.5f, -3.7f}, {21.0f, 0.0f, 0.0f}, 62.0f},
+    chase._cameraSettings = {{{0.0f, 3.5f, -5.0f}, {23.5f, 0.0f, 0.0f}, 54.0f},
                              {{0.0f, 1.5f, -3.0f}, {13.0f, 0.0f, 0.0f}, 70.0f},
                              {{0.0f, 5.0f, -4.5f}, {34.0f, 0.0f, 0.0f}, 55.0f}};
     return chase;

@@ -33,7 +33,7 @@ struct Framing
 const Framing kGameplay{
     {-0.1f, 0.05f, 0.0f}, 1.0f, {0.0f, 1.1f, 0.0f}, 0.55f, {0.0f, 0.2f, 0.0f}, {0.0f, 7.4f, 0.0f}, 13.0f, 7.0f};
 const Framing kRunner{
-    {0.06f, -0.38f, 0.0f}, 1.55f, {0.0f, 0.0f, -2.0f}, 0.85f, {0.25f, -0.45f, 0.0f}, {0.0f, 2.4f, 0.0f}, 16.0f, 9.0f};
+    {0.06f, -0.08f, 0.0f}, 1.1f, {0.0f, 0.0f, -2.0f}, 0.7f, {0.25f, -0.15f, 0.0f}, {0.0f, 2.0f, 0.0f}, 14.0f, 8.0f};
 
 // The front wall. Its uvs span it, for the wrapping paper.
 Mesh Wall()

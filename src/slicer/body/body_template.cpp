@@ -139,7 +139,7 @@ void AddFinish(SceneObject& body, ObjectsSlicer& slicer, SceneObject& models)
 SliceGameplayController& BuildRunnerBody(SceneObject& root)
 {
     root.SetName("Runner");
-    SceneObject& body = root.AddChild("Body", {0.0f, 0.505f, -2.0f});
+    SceneObject& body = root.AddChild("Body", {0.0f, 0.505f, -3.0f});
     body.SetLocalEuler({0.0f, 0.0f, 90.0f}); // so its own -x is down
     body.SetLayer(layers::Runner);
     auto& rigidbody = body.Add<Rigidbody>();

@@ -20,8 +20,8 @@ constexpr float kWheelRadius = 0.6f;
 constexpr float kFastestSpin = 7.425f; // degrees a frame
 constexpr int kRainCount = 15;
 
-// Any faster, and one physics step would carry the body through its finish.
-constexpr float kFastestSpeed = 25.0f;
+// Any faster, and one physics step would carry the body through its finish; any slower, and it would never arrive.
+constexpr float kSlowestSpeed = 0.5f, kFastestSpeed = 10.0f;
 } // namespace
 
 float SlicerMoveController::SawSpeedMultiplier()
@@ -56,7 +56,7 @@ void SlicerMoveController::ControllerUpdate()
     // Hard steering turns the body, and that slows it.
     const float turnFactor =
         std::max(0.1f, 0.25f + 0.75f * std::cos(slicerRigidbody->Object().EulerAngles().y * kDegToRad));
-    const float sawSpeed = std::min(2.0f / SawSpeedMultiplier(), kFastestSpeed) * turnFactor * _startMul;
+    const float sawSpeed = Clamp(2.0f / SawSpeedMultiplier(), kSlowestSpeed, kFastestSpeed) * turnFactor * _startMul;
     SliceAudio::Instance->SawSpeed(_startMul);
     _moveZSeq.Kill();
     _moveZSeq = tween::MoveZ(*slicerRigidbody, slicerRigidbody->Position().z + sawSpeed, 1.0f);

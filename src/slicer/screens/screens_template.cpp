@@ -36,12 +36,12 @@ BaseLayout& BuildStart(SceneObject& canvas)
     SceneObject& screen = AddScreen(canvas, Layouts::SLICE_START_LAYOUT);
     widgets::Blocker(screen, false);
     auto& layout = screen.Add<SliceStartLayout>();
-    Image& rail = widgets::Box(screen, "Rail", place::Bottom({0, 400}, {620, 40}), palette::white, 20);
+    Image& rail = widgets::Box(screen, "Rail", place::Bottom({0, 300}, {620, 40}), palette::white, 20);
     rail.outline = 9.0f;
     layout.handObject = BuildHand(rail.Object(), "Hand", Vec2{0.5f}, {-260, 0}).Frame();
     layout.tutorTextAnimator = screen.Add<TutorTextAnimator>();
     layout.tutorTextAnimator->_tutorText =
-        widgets::Label(screen, "Hint", "Drag to steer", 100, place::Bottom({0, 530}, {1000, 130}));
+        widgets::Label(screen, "Hint", "Drag to steer", 100, place::Bottom({0, 420}, {1000, 130}));
     return layout;
 }
 

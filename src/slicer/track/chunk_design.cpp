@@ -10,7 +10,7 @@ std::span<const ChunkDesign> ChunkDesigns()
     // Rows are {from, to, fromX, toX, weave, waves}, hills {from, to, height, shape}, hazards {kind, z, x}.
     static const ChunkDesign designs[] = {
         // Starts and finishes
-        {"ChunkStart", 15, {{4, 7}}},
+        {"ChunkStart", 15, {{9, 14}}},
         {"Chunk00_02", 20, {{14, 19}}},
         {.name = "ChunkFinish01", .length = 15, .ending = FinishLine},
         {.name = "ChunkFinish", .length = 20, .ending = FinishLine},

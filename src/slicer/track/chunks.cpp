@@ -20,7 +20,7 @@ namespace
 using Hazard = ChunkDesign::Hazard;
 
 constexpr float kKobbitSize = 0.62f;
-constexpr float kKobbitSpacing = 0.9f;
+constexpr float kKobbitSpacing = 1.1f;
 constexpr float kDetailDistance = 13.0f;
 constexpr float kHammerReach = 0.7f;
 constexpr float kLandingHalfWidth = 3.5f;

@@ -12,22 +12,16 @@ SceneObject& AddHidden(SceneObject& parent, std::string name, Vec3 position = {}
     return child;
 }
 
-// It is switched on while its car is still tiny, so it keeps a size of its own.
-class SteadyBurst : public Component
+// It is switched on while its car is still tiny, so its bursts are set off in the world, at a size of their own.
+class ArrivalShow : public Component
 {
-    void OnEnable() override { OnUpdate(); }
-
-    void OnUpdate() override { Object().SetLocalScale(1.0f / Object().Parent()->LocalScale().x); }
+    void OnEnable() override
+    {
+        const Vec3 car = Object().Position();
+        Instantiate(effects::Once(effects::Stars, palette::yellow, 2.5f), car + kUp * 2.5f, {});
+        Instantiate(effects::Once(effects::ConfettiBurst, {}, 2.2f), car + kUp * 1.5f, {});
+    }
 };
-
-SceneObject& AddShow(SceneObject& car, std::string name)
-{
-    SceneObject& show = AddHidden(car, std::move(name));
-    show.Add<SteadyBurst>();
-    effects::Stars(show.AddChild("Stars", kUp * 2.5f), palette::yellow, 3.5f);
-    effects::ConfettiBurst(show.AddChild("Confetti", kUp * 1.5f), {}, 2.2f);
-    return show;
-}
 } // namespace
 
 CharacterMover& BuildCar(SceneObject& root)
@@ -57,7 +51,7 @@ CharacterMover& BuildCar(SceneObject& root)
         car._characters.push_back(character);
     }
 
-    car._showTruckObject = AddShow(root, "ShowTruck");
-    car._showCharacterObject = AddShow(root, "ShowCharacter");
+    car._showTruckObject = AddHidden(root, "ShowTruck").Add<ArrivalShow>().Object();
+    car._showCharacterObject = AddHidden(root, "ShowCharacter").Add<ArrivalShow>().Object();
     return car;
 }

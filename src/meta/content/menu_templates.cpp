@@ -70,10 +70,10 @@ void BuildTapToPlayLayout(SceneObject& parent)
     auto& layout = screen.Add<TapToPlayLayout>();
     for (const HintText& hint : kHints)
     {
-        SceneObject& entry = AddRect(screen, "Hint", place::Bottom({0.0f, 450.0f}, {1000.0f, 140.0f}));
+        SceneObject& entry = AddRect(screen, "Hint");
         entry.SetActive(false);
-        Image& hand = widgets::Picture(entry, "Hand", hint.hand(), place::Center({400.0f, 190.0f}, Vec2{230.0f}));
-        Text& text = widgets::Label(entry, "Text", hint.text, 104.0f, kFillParent);
+        Image& hand = widgets::Picture(entry, "Hand", hint.hand(), place::Center({370.0f, -220.0f}, Vec2{230.0f}));
+        Text& text = widgets::Label(entry, "Text", hint.text, 104.0f, place::Top({0.0f, 330.0f}, {1000.0f, 140.0f}));
         layout._metaTutors.push_back({hint.type, entry.Get<Rect>(), text, hand});
     }
 }

@@ -15,9 +15,9 @@ using Json = nlohmann::json;
 
 constexpr float kLongestLevel = 600.0f;
 constexpr int kRunnerLevels[] = {1, 2, 3, 5, 11, 16, 24, 36}; // both tools, both finishes and the longest tracks
-constexpr int kBananaLevel = 7;
 constexpr int kConvoyLevel = 500;
 constexpr int kConvoyCars = 30;
+constexpr int kConvoyRails = 33; // all that are won by that level
 
 // By the number that a level record holds.
 std::string KindName(int kind)
@@ -36,20 +36,21 @@ Json StoreAt(int level)
         {"CurrentLevel", level - 1}, {"UserLevel", level - 1}, {"ReviewRequestShown", 1}, {"CharsDatabaseVersion", 1}};
 }
 
-std::string Owned(const char* typeKey, int types)
+std::string Owned(const char* typeKey, int types, int count)
 {
     Json entries = Json::array();
     for (int type = 0; type < types; ++type)
-        entries.push_back({{typeKey, type}, {"count", kConvoyCars / types}});
+        entries.push_back({{typeKey, type}, {"count", count / types}});
     return Json{{"data", entries}}.dump();
 }
 
 Json ConvoyStore()
 {
-    Json store = StoreAt(kBananaLevel); // for its home button
+    Json store = StoreAt(1); // any level with a home button
     store["UserLevel"] = kConvoyLevel - 1;
-    store["OpenedTrucks"] = Owned("truckType", 5);
-    store["OpenedCharacters"] = Owned("characterType", 2);
+    store["OpenedTrucks"] = Owned("truckType", 5, kConvoyCars);
+    store["OpenedCharacters"] = Owned("characterType", 2, kConvoyCars);
+    store["OpenedRails"] = Owned("railType", 1, kConvoyRails);
     return store;
 }
 
@@ -65,11 +66,12 @@ bool RideConvoy(Harness& game)
         return false;
     game.Wait(1.0f);
     game.TakeStats(); // The figures are those of the ride alone.
+    game.Tap({0.5f, 0.3f});
     game.Wait(10.0f);
     game.Down({0.5f, 0.3f});
-    game.Wait(10.0f);
+    const bool hasArrived = game.WaitUntil([] { return bool(FindObject("RoadIsBlockedLayout")); });
     game.Up();
-    return true;
+    return hasArrived;
 }
 } // namespace
 

@@ -8,9 +8,10 @@
 namespace
 {
 constexpr int kNodes = 16;
-constexpr float kLength = 234.0f;
 constexpr int kWayPoints = 150; // about 1.6 units apart
 constexpr int kStretches = 6;
+constexpr int kLandVariants = 3; // about as many stretches are in view at once
+constexpr float kLength = kStretches * scenery::kStretchLength;
 
 // The height and the z of evenly spaced nodes. Both ends are level, for the joins and for the stop at a block.
 struct Course
@@ -35,7 +36,7 @@ struct Design
 {
     std::vector<Vec3> nodes;
     std::vector<WayPointInfo> wayPoints;
-    std::vector<MeshPtr> rails, land, onlookers;
+    std::vector<MeshTiling::Stretch> rails, land, onlookers;
 };
 
 Design MakeDesign(RailType type)
@@ -54,10 +55,12 @@ Design MakeDesign(RailType type)
     for (int i = 0; i < kStretches; ++i)
     {
         const float from = float(i) / kStretches, to = float(i + 1) / kStretches;
-        design.rails.push_back(Share(convoy::RailModel(type, path, from, to, scenery::kGround)));
+        const Vec3 start = kRight * (from * kLength);
+        design.rails.push_back(
+            {Share(convoy::RailModel(type, path, from, to, scenery::kGround) + scenery::Shadow(path, from, to))});
         design.land.push_back(
-            Share(scenery::Shadow(path, from, to) + scenery::Land(type, from * kLength, to * kLength)));
-        design.onlookers.push_back(Share(scenery::Onlooker(type, from * kLength, to * kLength)));
+            {i < kLandVariants ? Share(scenery::Land(type, i)) : design.land[i - kLandVariants].mesh, start});
+        design.onlookers.push_back({scenery::Onlooker(type + i), start});
     }
     return design;
 }
@@ -70,7 +73,7 @@ const Design& DesignOf(RailType type)
     return *designs[type];
 }
 
-void AddTiling(SceneObject& object, std::span<const MeshPtr> stretches, MaterialPtr material)
+void AddTiling(SceneObject& object, std::span<const MeshTiling::Stretch> stretches, MaterialPtr material)
 {
     auto& tiling = object.Add<MeshTiling>();
     tiling.stretches = stretches;

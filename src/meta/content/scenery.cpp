@@ -58,7 +58,7 @@ Mesh Pine(Color leaves)
 
 Mesh Toadstool(Color cap)
 {
-    const Mesh spot = mesh::Disc(0.4f, 8).Moved({0, 0, -2.0f}).Turned({42, 0, 0}).Moved({0, -0.03f, 0});
+    const Mesh spot = mesh::Disc(0.4f, 8).Moved({0, 0, -2.05f}).Turned({42, 0, 0});
     return Trunk(0.65f, 2.2f, palette::cream) + (Dome({2.2f, 1.8f}, 12).Painted(cap) + spot.Ringed(6)).Moved({0, 2, 0});
 }
 
@@ -102,17 +102,12 @@ constexpr Prop kProps[kRailTypeCount][3] = {
     {{Lollipop, palette::rose}, {Lollipop, palette::blue}, {Tree, palette::pink}},
     {{Toadstool, palette::purple}, {Toadstool, palette::orange}, {Pine, palette::berry}},
 };
-
-Rng DiceOf(RailType type, float x)
-{
-    return Rng(std::uint64_t(type * 1000 + RoundToInt(x) + 7));
-}
 } // namespace
 
-Mesh Land(RailType type, float fromX, float toX)
+Mesh Land(RailType type, int variant)
 {
-    Rng dice = DiceOf(type, fromX);
-    const auto at = [&](float share, float z) { return Vec3{LerpUnclamped(fromX, toX, share), kGround, z}; };
+    Rng dice(std::uint64_t(type * 100 + variant + 7));
+    const auto at = [](float share, float z) { return Vec3{kStretchLength * share, kGround, z}; };
     const auto anywhere = [&](float fromZ, float toZ) {
         const float share = dice.Value();
         return at(share, dice.Float(fromZ, toZ));
@@ -144,7 +139,7 @@ Mesh Land(RailType type, float fromX, float toX)
                     .Moved(anywhere(15, 45) + kUp * 22.0f);
 
     // Last, so that what stands on it has already covered some of it.
-    const Mesh stripe = mesh::Quad({(toX - fromX) / kStripes + 0.02f, kFarEdge - kNearEdge}).Turned(kLying);
+    const Mesh stripe = mesh::Quad({kStretchLength / kStripes + 0.02f, kFarEdge - kNearEdge}).Turned(kLying);
     for (int i = 0; i < kStripes; ++i)
         land += stripe.Moved(at((float(i) + 0.5f) / kStripes, (kNearEdge + kFarEdge) / 2)).Painted(kLawn[i % 2]);
     return land;
@@ -160,12 +155,18 @@ Mesh Shadow(const Spline& path, float fromShare, float toShare)
         .Painted(kShadow);
 }
 
-Mesh Onlooker(RailType type, float fromX, float toX)
+const MeshPtr& Onlooker(int number)
 {
     constexpr float kSize = 6.0f;
-    const int index = DiceOf(type, fromX).Int(0, int(std::size(kOnlookers)));
-    const Mesh giant = fruit::Model(kOnlookers[index])->Scaled(kSize).Turned({8, 55, 0});
-    return (giant.Moved({0, -giant.ComputeBounds().min.y - 0.15f, 0}) + Patch(2.6f, kShadow).Untextured())
-        .Moved({Lerp(fromX, toX, kOnlookerPlace.x), kGround, kOnlookerPlace.y});
+    static MeshPtr made[std::size(kOnlookers)];
+    const std::size_t index = std::size_t(number) % std::size(kOnlookers);
+    if (!made[index])
+    {
+        const Mesh giant = fruit::Model(kOnlookers[index])->Scaled(kSize).Turned({8, 55, 0});
+        const Mesh standing = giant.Moved({0, -giant.ComputeBounds().min.y - 0.15f, 0});
+        made[index] = Share((standing + Patch(2.6f, kShadow).Untextured())
+                                .Moved({kStretchLength * kOnlookerPlace.x, kGround, kOnlookerPlace.y}));
+    }
+    return made[index];
 }
 } // namespace scenery

@@ -10,12 +10,15 @@ namespace scenery
 {
 inline constexpr float kGround = -3.0f;
 
-// The stretch from `fromX` to `toX` of the land that a kind of rails runs through. The same call gives the same mesh.
-Mesh Land(RailType type, float fromX, float toX);
+inline constexpr float kStretchLength = 39.0f;
+
+// One stretch, along +x from the origin, of the land that a kind of rails runs through. Each variant is laid out
+// differently, and always the same.
+Mesh Land(RailType type, int variant);
 
 // What a part of the track darkens of the ground.
 Mesh Shadow(const Spline& path, float fromShare, float toShare);
 
-// A giant kobbit that watches from that stretch, for FaceMaterial.
-Mesh Onlooker(RailType type, float fromX, float toX);
+// A giant kobbit that watches from a stretch, for FaceMaterial. The numbers go round a handful of shared meshes.
+const MeshPtr& Onlooker(int number);
 } // namespace scenery

@@ -2,6 +2,6 @@
 
 void MeshTiling::CreateMeshes()
 {
-    for (const MeshPtr& stretch : stretches)
-        AddMesh(Object(), "Stretch", stretch, material);
+    for (const Stretch& stretch : stretches)
+        AddMesh(Object(), "Stretch", stretch.mesh, material, stretch.position);
 }

@@ -21,9 +21,15 @@ struct WayPointInfo
 class MeshTiling : public Component
 {
 public:
+    struct Stretch
+    {
+        MeshPtr mesh;
+        Vec3 position{};
+    };
+
     void CreateMeshes();
 
-    std::span<const MeshPtr> stretches; // shared by the pieces of a type
+    std::span<const Stretch> stretches; // shared by the pieces of a type
     MaterialPtr material;
 };
 

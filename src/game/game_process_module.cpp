@@ -5,11 +5,12 @@
 #include "core/input/input_module.hpp"
 #include "core/messenger.hpp"
 #include "level/map_object.hpp"
+#include "menus/main_menu/main_menu_module.hpp"
 
 void GameProcessModule::ModuleInit()
 {
     BaseMonoModule::ModuleInit();
-    // mainMenuModule = GlobalManager::CreateModule<MainMenuModule>(false, true);
+    mainMenuModule = GlobalManager::CreateModule<MainMenuModule>(false, true);
 
     // Before the level starts, since that may open the rate dialog, which pauses the input again.
     Modules::InputModule->SetPauseState(false);

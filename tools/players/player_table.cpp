@@ -26,9 +26,9 @@ std::span<const Screen> Screens()
         {"LevelProgressLayout", Won, {"bottomButton"}},
         {"SliceCompleteLayout", Won, {"doneButton"}},
         {"SliceFailedLayout", Lost, {"doneButton"}},
-        {"ResetLevelLayout", Lost, {}},
-        {"ClaimKobbitLayout", Won, {}},
-        {"BonusStageLayout", Passing, {}},
+        {"ResetLevelLayout", Lost, {"resetButton"}},
+        {"ClaimKobbitLayout", Won, {"claimFreeButton", "playNextLevelButton", "loseButton", "claimKobbitButton"}},
+        {"BonusStageLayout", Passing, {"freeBonusStageButton", "skipButton", "bottomButton"}},
     };
     return screens;
 }

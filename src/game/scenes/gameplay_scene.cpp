@@ -8,6 +8,7 @@
 #include "level/effects/level_effects.hpp"
 #include "level/map_object.hpp"
 #include "level/prize/prize_template.hpp"
+#include "menus/gameplay_screens.hpp"
 #include "menus/loader_simulation.hpp"
 
 namespace
@@ -49,5 +50,7 @@ void BuildGameplayScene()
     SceneObject::Create("GameProcess").Add<GameProcessModule>();
     CreateCamera(CreateColorSchemes().backGround);
     CreateLevel();
+    BuildGameLayouts();
+    BuildMainMenu();
     BuildLoaderSimulation();
 }

@@ -18,7 +18,8 @@ struct Request
 };
 
 std::map<std::string, std::function<void()>> builders;
-std::map<int, std::function<void(const std::string&)>> loadedHandlers;
+// Never destroyed: when the game quits during a load, the owner of a handler removes it as the statics go.
+auto& loadedHandlers = *new std::map<int, std::function<void(const std::string&)>>;
 int lastHandlerId = 0;
 std::optional<Request> request;
 std::string activeName;

@@ -2,6 +2,7 @@
 #include "art/sounds/ride_clips.hpp"
 #include "art/widgets.hpp"
 #include "game/scenes/scenes.hpp"
+#include "menus/debug/debug_layout.hpp"
 #include "menus/shared_screens.hpp"
 #include "meta/content/convoy_templates.hpp"
 #include "meta/content/menu_templates.hpp"
@@ -75,6 +76,7 @@ void BuildMenus()
     BuildRoadIsBlockedLayout(menu);
     BuildYouDontHaveACarLayout(menu);
     BuildSettingsLayout(menu);
+    BuildDebugLayout(menu);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "core/messenger.hpp"
 #include "engine/frame.hpp"
 #include "engine/input/input.hpp"
+#include "menus/debug/debug_layout.hpp"
 #include "menus/settings/settings_layout.hpp"
 #include "meta/convoy/audio_meta.hpp"
 #include "meta/convoy/camera_meta.hpp"
@@ -80,7 +81,7 @@ Routine MovementController::Co_Update()
 
 void MovementController::ReadFinger()
 {
-    const bool isPanelOpen = ShopLayout::IsOpen;
+    const bool isPanelOpen = DebugLayout::IsOpen || ShopLayout::IsOpen;
     if (_ride.isFirstTap || (_ride.stopFactor > 0.0f && !isPanelOpen && WasWorldPressed()))
     {
         _ride.isFirstTap = _ride.isReleased = false;

@@ -1,5 +1,6 @@
 #include "meta/menus/meta_menu_module.hpp"
 
+#include "menus/debug/debug_layout.hpp"
 #include "menus/settings/settings_layout.hpp"
 #include "meta/menus/meta_play_layout.hpp"
 #include "meta/menus/popups.hpp"
@@ -13,6 +14,7 @@ void MetaMenuModule::ModuleInit()
     container = FindObject(kContainerName);
     layoutsController = MenuModule::CreateLayoutController();
     MenuLayoutController& layouts = *layoutsController;
+    debugLayout = layouts.CreateLayout<DebugLayout>(*container, DEBUG_LAYOUT);
     metaPlayLayout = layouts.CreateLayout<MetaPlayLayout>(*container, META_PLAY_LAYOUT);
     shopLayout = layouts.CreateLayout<ShopLayout>(*container, SHOP_LAYOUT);
     tapToPlayLayout = layouts.CreateLayout<TapToPlayLayout>(*container, META_TAP_TO_PLAY);

@@ -1,6 +1,7 @@
 #include "players/player_table.hpp"
 
 // Each is in the file of its game's name.
+void PlayBanana(Harness& game);
 void PlayRunner(Harness& game);
 void VisitConvoy(Harness& game);
 
@@ -8,6 +9,7 @@ std::span<const Player> Players()
 {
     static const std::vector<Player> players = {
         // The class at the root of the level, and its player.
+        {"BananasObject", PlayBanana},
         {"SliceGameplayController", PlayRunner},
     };
     return players;

@@ -1,0 +1,106 @@
+#include "art/faces.hpp"
+#include "art/peel.hpp"
+#include "engine/mesh/shapes.hpp"
+#include "kobbits/banana/bananas_object.hpp"
+#include "level/color_scheme.hpp"
+
+namespace
+{
+constexpr Vec3 kMiddleOfView{0.0f, 1.2f, 0.0f};
+constexpr Vec3 kFace{0.0f, 0.72f, -0.56f};
+
+// These multiply the colour scheme's yellow.
+constexpr Color kRidge = Rgb(0xF2D9A0);
+constexpr Color kUnripe = Rgb(0xB4F0B0);
+constexpr Color kTip = Rgb(0x70557A);
+
+// (radius, height), from the bottom.
+const std::vector<Vec2> kSkin = {{0.0f, -2.3f},  {0.14f, -2.22f}, {0.36f, -1.85f}, {0.6f, -1.1f},
+                                 {0.69f, 0.0f},  {0.63f, 1.0f},   {0.42f, 1.72f},  {0.17f, 2.12f},
+                                 {0.14f, 2.45f}, {0.13f, 2.58f},  {0.0f, 2.6f}};
+const std::vector<Vec2> kFlesh = {{0.0f, -2.0f}, {0.22f, -1.8f}, {0.47f, -1.1f}, {0.56f, 0.0f},
+                                  {0.51f, 1.0f}, {0.33f, 1.62f}, {0.0f, 1.86f}};
+
+// Bows the straight shapes into a crescent.
+Vec3 Bowed(Vec3 point)
+{
+    return point + kRight * (0.13f * point.y * point.y - 0.22f);
+}
+
+Color SkinColor(float across, float along)
+{
+    const float fromEnd = std::min(along, 1.0f - along - 0.03f);
+    const Color ripe = Lerp(Color{}, kRidge, SmoothStep(0.6f, 1.0f, std::abs(across)));
+    return Lerp(kTip, Lerp(kUnripe, ripe, SmoothStep(0.06f, 0.24f, fromEnd)), SmoothStep(0.02f, 0.06f, fromEnd));
+}
+
+// Each leaf faces the camera after its own turn of the banana, and the last one covers the face.
+PeelShape LeafShape(int leaf)
+{
+    const Quat place = AngleAxis(-BananaObject::kLeafDegrees * float(leaf + 1), kUp);
+    return {
+        .outline = kSkin,
+        .degrees = BananaObject::kLeafDegrees + 1.0f, // no crack shows between two
+        .flatness = 0.4f,
+        .thickness = 0.05f,
+        .peeled = {{0.0f, 0.0f}, {0.1f, 0.22f}, {0.3f, 0.47f}, {BananaObject::kOpen, 0.62f}, {1.0f, 0.68f}},
+        .bendLength = 1.5f,
+        .bendDegrees = 172.0f,
+        .curl = -18.0f,
+        .outside = SkinColor,
+        .warp = [place](Vec3 point) { return Bowed(place * point); },
+        .columns = 6,
+        .rows = 40,
+    };
+}
+
+void AddLeaves(BananaObject& banana)
+{
+    SceneObject& peel = banana.center->AddChild("Peel");
+    banana.bananaLeafsObject = peel.Add<BananaLeafsObject>();
+    banana.bananaLeafsObject->rigidbody = peel.Add<FallingBody>();
+    banana.bananaLeafsObject->rigidbody->gravity = -24.0f;
+    banana.bananaLeafsAnimator = peel.Add<Animator>();
+    for (int leaf = 0; leaf < BananaObject::kLeafCount; ++leaf)
+    {
+        const PeelShape shape = LeafShape(leaf);
+        MeshRenderer& strip = AddPeel(peel, "Leaf", shape, SharedMaterial(KobbitMaterial::bananaSkin),
+                                      SharedMaterial(KobbitMaterial::banana));
+        banana.bananaLeafsAnimator->AddState(
+            {.name = BananaObject::kLeafState, .clip = PeelClip(strip, shape), .speed = 0.0f, .layer = leaf});
+    }
+    banana.bananaLeafsAnimation = {{0.0f, 0.0f},  {0.12f, 1.0f},  {0.35f, -0.6f},
+                                   {0.58f, 0.3f}, {0.8f, -0.12f}, {1.0f, 0.0f}};
+}
+
+void AddFlesh(BananaObject& banana)
+{
+    static const MeshPtr flesh = Share(mesh::Lathe(kFlesh, 24, 4).Deformed(Bowed));
+    AddMesh(*banana.center, "Flesh", flesh, SharedMaterial(KobbitMaterial::banana));
+    SceneObject& face = banana.center->AddChild("Face", Bowed(kFace));
+    face.SetLocalEuler({0.0f, 0.0f, -9.0f}); // with the bow
+    banana.smileSpriteRenderer = face.Add<SpriteRenderer>(FacePatchMaterial(Mood::Surprised), Vec2{0.92f});
+    banana.smileSpriteRenderer->SetEnabled(false);
+    banana.openSmile = FacePatchMaterial(Mood::Grin);
+}
+
+BananaObject& BuildBanana(SceneObject& root)
+{
+    root.SetName("Banana");
+    auto& banana = root.Add<BananaObject>();
+    banana.center = root.AddChild("Center", kMiddleOfView);
+    AddFlesh(banana);
+    AddLeaves(banana);
+    banana.rotationAnimation = {{0.0f, 0.0f}, {0.25f, 22.0f}, {0.75f, -22.0f}, {1.0f, 0.0f}};
+    banana.scaleAnimation = {{0.0f, 1.0f}, {0.15f, 0.9f}, {0.35f, 1.05f}, {0.65f, 0.9f}, {0.85f, 1.05f}, {1.0f, 1.0f}};
+    return banana;
+}
+} // namespace
+
+BananasObject& BuildBananas(SceneObject& root)
+{
+    root.SetName("Bananas");
+    auto& level = root.Add<BananasObject>();
+    level.bananaObjectPrefab = BuildBanana;
+    return level;
+}

@@ -92,7 +92,10 @@ Mesh PeelMesh(const PeelShape& shape, float time)
     strip += mesh::Surface(shape.columns, shape.rows, [&](float u, float v) {
                  const float swell = std::sin(kPi * u) * std::min(1.0f, 8.0f * std::min(v, 1.0f - v));
                  return PointOn(shape, joints, -across(u), v, shape.thickness * swell);
-             }).Painted(shape.inside);
+             }).Painted([&](const Vertex& vertex) {
+        const bool isEdge = vertex.uv.x == 0.0f || vertex.uv.x == 1.0f || vertex.uv.y == 1.0f;
+        return isEdge ? shape.rim.value_or(shape.inside) : shape.inside;
+    });
     return strip;
 }
 

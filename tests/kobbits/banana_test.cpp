@@ -32,6 +32,17 @@ TEST_F(BananaTest, IsPlayedToTheClaimScreen)
     ExpectPlayable({R"({"Kobbit":0,"CountKobbits":1,"claimType":1})", R"({"Kobbit":0,"CountKobbits":3})"});
 }
 
+TEST_F(BananaTest, LevelSevenPlaysFromTheRunnerBeforeItToTheRunnerAfterIt)
+{
+    StartAtLevel(6);
+    ASSERT_EQ(PlayLevels(*game, 1).played, 1);
+    ASSERT_TRUE(Shows("Peel a banana"));
+    EXPECT_TRUE(look::ShowsText("LEVEL 7"));
+    EXPECT_EQ(FindComponents<BananaObject>().size(), 3u);
+    ASSERT_EQ(PlayLevels(*game, 1).played, 1);
+    EXPECT_TRUE(Reaches("SliceScene"));
+}
+
 TEST_F(BananaTest, CanBeLeftInMidAction)
 {
     ExpectCleanExits(R"({"Kobbit":0,"CountKobbits":3})", 7.0f);

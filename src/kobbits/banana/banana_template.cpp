@@ -7,12 +7,17 @@
 namespace
 {
 constexpr Vec3 kMiddleOfView{0.0f, 1.2f, 0.0f};
-constexpr Vec3 kFace{0.0f, 0.72f, -0.56f};
+constexpr float kSize = 0.9f;
+constexpr Vec3 kFace{0.0f, 0.8f, -0.545f};
 
 // These multiply the colour scheme's yellow.
 constexpr Color kRidge = Rgb(0xF2D9A0);
 constexpr Color kUnripe = Rgb(0xB4F0B0);
 constexpr Color kTip = Rgb(0x70557A);
+
+// And these its cream.
+constexpr Color kPith = Rgb(0xFFF0C8);
+constexpr Color kCutEdge = Rgb(0xF5C04A);
 
 // (radius, height), from the bottom.
 const std::vector<Vec2> kSkin = {{0.0f, -2.3f},  {0.14f, -2.22f}, {0.36f, -1.85f}, {0.6f, -1.1f},
@@ -21,10 +26,10 @@ const std::vector<Vec2> kSkin = {{0.0f, -2.3f},  {0.14f, -2.22f}, {0.36f, -1.85f
 const std::vector<Vec2> kFlesh = {{0.0f, -2.0f}, {0.22f, -1.8f}, {0.47f, -1.1f}, {0.56f, 0.0f},
                                   {0.51f, 1.0f}, {0.33f, 1.62f}, {0.0f, 1.86f}};
 
-// Bows the straight shapes into a crescent.
+// Bows the straight shapes into a crescent, aslant so that it shows both at the first leaf and at the last.
 Vec3 Bowed(Vec3 point)
 {
-    return point + kRight * (0.13f * point.y * point.y - 0.22f);
+    return point + Vec3{0.81f, 0.0f, 0.59f} * (0.14f * point.y * point.y - 0.24f);
 }
 
 Color SkinColor(float across, float along)
@@ -43,11 +48,13 @@ PeelShape LeafShape(int leaf)
         .degrees = BananaObject::kLeafDegrees + 1.0f, // no crack shows between two
         .flatness = 0.4f,
         .thickness = 0.05f,
-        .peeled = {{0.0f, 0.0f}, {0.1f, 0.22f}, {0.3f, 0.47f}, {BananaObject::kOpen, 0.62f}, {1.0f, 0.68f}},
-        .bendLength = 1.5f,
-        .bendDegrees = 172.0f,
-        .curl = -18.0f,
+        .peeled = {{0.0f, 0.0f}, {0.1f, 0.26f}, {0.3f, 0.52f}, {BananaObject::kOpen, 0.63f}, {1.0f, 0.68f}},
+        .bendLength = 1.3f,
+        .bendDegrees = 176.0f,
+        .curl = -11.0f,
         .outside = SkinColor,
+        .inside = kPith,
+        .rim = kCutEdge,
         .warp = [place](Vec3 point) { return Bowed(place * point); },
         .columns = 6,
         .rows = 40,
@@ -78,8 +85,8 @@ void AddFlesh(BananaObject& banana)
     static const MeshPtr flesh = Share(mesh::Lathe(kFlesh, 24, 4).Deformed(Bowed));
     AddMesh(*banana.center, "Flesh", flesh, SharedMaterial(KobbitMaterial::banana));
     SceneObject& face = banana.center->AddChild("Face", Bowed(kFace));
-    face.SetLocalEuler({0.0f, 0.0f, -9.0f}); // with the bow
-    banana.smileSpriteRenderer = face.Add<SpriteRenderer>(FacePatchMaterial(Mood::Surprised), Vec2{0.92f});
+    face.SetLocalEuler({11.0f, 0.0f, -9.0f}); // with the bow
+    banana.smileSpriteRenderer = face.Add<SpriteRenderer>(FacePatchMaterial(Mood::Surprised), Vec2{0.84f});
     banana.smileSpriteRenderer->SetEnabled(false);
     banana.openSmile = FacePatchMaterial(Mood::Grin);
 }
@@ -89,9 +96,10 @@ BananaObject& BuildBanana(SceneObject& root)
     root.SetName("Banana");
     auto& banana = root.Add<BananaObject>();
     banana.center = root.AddChild("Center", kMiddleOfView);
+    banana.center->SetLocalScale(kSize);
     AddFlesh(banana);
     AddLeaves(banana);
-    banana.rotationAnimation = {{0.0f, 0.0f}, {0.25f, 22.0f}, {0.75f, -22.0f}, {1.0f, 0.0f}};
+    banana.rotationAnimation = {{0.0f, 0.0f}, {0.25f, 14.0f}, {0.75f, -14.0f}, {1.0f, 0.0f}};
     banana.scaleAnimation = {{0.0f, 1.0f}, {0.15f, 0.9f}, {0.35f, 1.05f}, {0.65f, 0.9f}, {0.85f, 1.05f}, {1.0f, 1.0f}};
     return banana;
 }

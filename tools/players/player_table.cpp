@@ -2,6 +2,8 @@
 
 // Each is in the file of its game's name.
 void PlayBanana(Harness& game);
+void PlayPeas(Harness& game);
+void PlayRaspberries(Harness& game);
 void PlayRunner(Harness& game);
 void VisitConvoy(Harness& game);
 
@@ -10,6 +12,8 @@ std::span<const Player> Players()
     static const std::vector<Player> players = {
         // The class at the root of the level, and its player.
         {"BananasObject", PlayBanana},
+        {"PeasObject", PlayPeas},
+        {"RaspberriesObject", PlayRaspberries},
         {"SliceGameplayController", PlayRunner},
     };
     return players;

@@ -81,7 +81,7 @@ BaseLayout& BuildClaim(SceneObject& canvas)
 
 BaseLayout& BuildBonusStage(SceneObject& canvas)
 {
-    auto& layout = AddLevelEnd<BonusStageLayout>(canvas, "Nice!", "Yummy!");
+    auto& layout = AddLevelEnd<BonusStageLayout>(canvas, "Nice!", "Tasty!");
     SceneObject& screen = layout.Object();
     layout._bottomButton = BuildRewardedButton(screen, "bottomButton", "Bonus", place::MainButton());
     layout._freeBonusStageButton = AddBeatingButton(screen, "freeBonusStageButton", "Play bonus");

@@ -37,5 +37,5 @@ private:
     Ref<CoreLoopModule> _coreLoopModule;
 };
 
-// An inactive child of the parent. It has the background buttons if the scene already has its colour schemes.
-DebugLayout& BuildDebugLayout(SceneObject& parent);
+// An inactive child of the parent. The background buttons need a scene with colour schemes.
+DebugLayout& BuildDebugLayout(SceneObject& parent, bool hasBackgroundButtons = false);

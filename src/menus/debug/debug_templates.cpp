@@ -1,6 +1,5 @@
 #include "art/effects/effects.hpp"
 #include "core/layouts/layouts.hpp"
-#include "level/color_scheme_switcher.hpp"
 #include "menus/common/common_templates.hpp"
 #include "menus/debug/debug_buttons.hpp"
 #include "menus/debug/debug_layout.hpp"
@@ -49,7 +48,7 @@ void AddMetaPanel(DebugLayout& layout)
 }
 } // namespace
 
-DebugLayout& BuildDebugLayout(SceneObject& parent)
+DebugLayout& BuildDebugLayout(SceneObject& parent, bool hasBackgroundButtons)
 {
     SceneObject& screen = AddScreen(parent, Layouts::DEBUG_LAYOUT);
     auto& layout = screen.Add<DebugLayout>();
@@ -72,7 +71,7 @@ DebugLayout& BuildDebugLayout(SceneObject& parent)
     layout._goToMetaButton = AddTool(panel, "goToMetaButton", "To convoy", kLeftColumn, 3);
     layout._goToGameplayButton = AddTool(panel, "goToGameplayButton", "To level", kRightColumn, 3);
     AddMetaPanel(layout);
-    if (ColorSchemeSwitcher::Instance)
+    if (hasBackgroundButtons)
     {
         auto& switcher = AddRect(panel, "Background").Add<DebugBackgroundColorSwitcher>();
         AddBackgroundRow<DebugBackgroundButtonSwitcher>(switcher, "colour", 4);

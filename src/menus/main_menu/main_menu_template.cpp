@@ -31,7 +31,7 @@ void BuildStageComplementLayout(SceneObject& canvas)
 {
     SceneObject& screen = AddScreen(canvas, Layouts::STAGE_COMPLEMENT_LAYOUT);
     auto& layout = screen.Add<StageComplementLayout>();
-    layout._complementText = widgets::Label(screen, "Praise", "", 150, place::Center({0, -60}, {1000, 200}));
+    layout._complementText = widgets::Label(screen, "Praise", "", 150, place::Center({0, -130}, {1000, 200}));
     layout._complements = {"Juicy!", "Perfect!", "Tasty!", "Amazing!", "So fresh!", "Delicious!"};
 }
 } // namespace
@@ -43,7 +43,7 @@ void BuildMainMenu()
     BuildResetLevelLayout(canvas);
     BuildMetaPrizeLayout(canvas);
     BuildMainMenuLayout(canvas);
-    BuildDebugLayout(canvas);
+    BuildDebugLayout(canvas, true);
     BuildSettingsLayout(canvas);
     BuildRateAppLayout(canvas);
     BuildSendFeedbackLayout(canvas);

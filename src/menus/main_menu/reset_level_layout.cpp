@@ -6,14 +6,14 @@
 void ResetLevelLayout::LayoutInit()
 {
     BaseLayout::LayoutInit();
-    Messenger::Subscribe<ReplayLevelMessage, FailLevelMessage>(*this);
+    Messenger::Subscribe<ReplayLevelMessage, FailLevelMessage, LevelCompleteMessage, UserLevelMessage>(*this);
     _resetButton->onClick.Add(*this, OnClickReplay);
 }
 
 void ResetLevelLayout::ControllerDestroy()
 {
     BaseLayout::ControllerDestroy();
-    Messenger::Unsubscribe<ReplayLevelMessage, FailLevelMessage>(*this);
+    Messenger::Unsubscribe<ReplayLevelMessage, FailLevelMessage, LevelCompleteMessage, UserLevelMessage>(*this);
     _resetButton->onClick.Clear();
 }
 
@@ -22,7 +22,7 @@ void ResetLevelLayout::OnMessage(const FailLevelMessage&)
     LayoutEvents::SendSetLayoutActiveEvent(Layouts::RESET_LEVEL_LAYOUT, true);
 }
 
-void ResetLevelLayout::OnMessage(const ReplayLevelMessage&)
+void ResetLevelLayout::Hide()
 {
     LayoutEvents::SendSetLayoutActiveEvent(Layouts::RESET_LEVEL_LAYOUT, false);
 }

@@ -14,13 +14,20 @@ public:
     void OnTransitionOut(Response request) override;
 
     void OnMessage(const FailLevelMessage&);
-    void OnMessage(const ReplayLevelMessage&);
+
+    void OnMessage(const ReplayLevelMessage&) { Hide(); }
+
+    // A lost level can also be skipped or left, and the cross must not stay over what follows.
+    void OnMessage(const LevelCompleteMessage&) { Hide(); }
+
+    void OnMessage(const UserLevelMessage&) { Hide(); }
 
     Ref<Image> _redXImage;
     Ref<Button> _resetButton;
 
 private:
     static void OnClickReplay();
+    static void Hide();
     void Pulse();
 
     Sequence _sequence;

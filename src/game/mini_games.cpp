@@ -1,15 +1,18 @@
 #include "game/mini_games.hpp"
 
+#include "kobbits/avocado/avocado_object.hpp"
 #include "kobbits/banana/bananas_object.hpp"
+#include "kobbits/orange/orange_object.hpp"
 #include "kobbits/peas/peas_template.hpp"
 #include "kobbits/raspberries/raspberries_template.hpp"
+#include "kobbits/watermelon/watermelon.hpp"
 
 std::vector<MiniGameTemplate> MiniGames()
 {
     return {
         // The level's kind, and the function that builds its game.
-        {KOBBIT_RASPBERRIE, BuildRaspberries},
-        {KOBBIT_PEA, BuildPeas},
-        {KOBBIT_BANANA, BuildBananas},
+        {KOBBIT_RASPBERRIE, BuildRaspberries}, {KOBBIT_PEA, BuildPeas},
+        {KOBBIT_ORANGE, BuildOrange},          {KOBBIT_AVOKADO, BuildAvocado},
+        {KOBBIT_WATERMELON, BuildWatermelon},  {KOBBIT_BANANA, BuildBananas},
     };
 }

@@ -3,6 +3,9 @@
 // Each is in the file of its game's name.
 void PlayBanana(Harness& game);
 void PlayPeas(Harness& game);
+void PlayOrange(Harness& game);
+void PlayAvocado(Harness& game);
+void PlayWatermelon(Harness& game);
 void PlayRaspberries(Harness& game);
 void PlayRunner(Harness& game);
 void VisitConvoy(Harness& game);
@@ -11,9 +14,8 @@ std::span<const Player> Players()
 {
     static const std::vector<Player> players = {
         // The class at the root of the level, and its player.
-        {"BananasObject", PlayBanana},
-        {"PeasObject", PlayPeas},
-        {"RaspberriesObject", PlayRaspberries},
+        {"BananasObject", PlayBanana},           {"PeasObject", PlayPeas},       {"OrangeObject", PlayOrange},
+        {"AvocadoObject", PlayAvocado},          {"Watermelon", PlayWatermelon}, {"RaspberriesObject", PlayRaspberries},
         {"SliceGameplayController", PlayRunner},
     };
     return players;

@@ -100,11 +100,11 @@ std::vector<Vec2> FigureOfEight()
 // Across each of the pieces in turn, from the top one down.
 std::vector<Vec2> SweepOverPieces(int pieces)
 {
-    constexpr float kSpacing = 0.15f;
+    constexpr float kSpacing = 0.205f;
     std::vector<Vec2> spots;
     for (int i = 0; i < pieces; ++i)
     {
-        const float height = 0.48f + kSpacing * (float(pieces - 1) / 2.0f - float(i));
+        const float height = 0.49f + kSpacing * (float(pieces - 1) / 2.0f - float(i));
         const float side = i % 2 == 0 ? -250.0f : 250.0f;
         spots.insert(spots.end(), {{side, height + 0.015f}, {0.0f, height - 0.015f}, {-side, height + 0.015f}});
     }

@@ -1,0 +1,160 @@
+#include "art/effects/effects.hpp"
+#include "art/fruit/modeller.hpp"
+#include "art/materials.hpp"
+#include "core/layers.hpp"
+#include "kobbits/orange/orange_object.hpp"
+
+namespace
+{
+constexpr float kSkinRadius = 2.1f;
+constexpr float kPulpRadius = 1.95f;
+constexpr float kSectionAngle = 360.0f / OrangeObject::kSections;
+constexpr float kTurns = 4.0f; // of the peel's spiral; the first and the last taper to the poles
+constexpr Color kZest = Rgb(0xFF9122);
+constexpr Color kPulp = Rgb(0xFFBE45);
+
+// A point of the skin, `along` its spiral from the top and `across` the ribbon from its lower edge. What has been
+// peeled swings wide, narrows, and climbs into a coil above the fruit.
+Vec3 OnPeel(float along, float across, float peeled)
+{
+    const float fromTop = kPi * Clamp01((along * kTurns - across) / (kTurns - 1.0f));
+    float radius = kSkinRadius * std::sin(fromTop), height = kSkinRadius * std::cos(fromTop);
+    if (const float loose = (peeled - along) * kTurns; loose > 0.0f)
+    {
+        const float clear = (height > 0.0f ? radius : kSkinRadius) + 0.45f;
+        const float width = 0.42f * SmoothStep(-0.02f, 0.1f, along);
+        const float coil = kSkinRadius + 0.72f * loose - 0.45f + (across - 0.5f) * width;
+        radius = Lerp(Lerp(radius, clear, SmoothStep(0.0f, 0.25f, loose)), 1.0f, SmoothStep(0.45f, 1.3f, loose));
+        height = Lerp(height, coil, SmoothStep(0.0f, 0.9f, loose));
+    }
+    const float angle = along * kTurns * kTau;
+    return {radius * std::sin(angle), height, -radius * std::cos(angle)};
+}
+
+// Zest outside, pith inside.
+Mesh Peel(float peeled)
+{
+    Mesh zest = mesh::Surface(128, 6, [peeled](float u, float v) { return OnPeel(u, v, peeled); });
+    Mesh pith = zest;
+    for (Vertex& vertex : zest.vertices)
+    {
+        vertex.color = kZest;
+        if (vertex.uv.x >= peeled) // The turns of the spiral must not show on the whole fruit.
+            vertex.normal = vertex.position / kSkinRadius;
+    }
+    for (Vertex& vertex : pith.vertices)
+    {
+        vertex.normal = -vertex.normal;
+        vertex.color = palette::cream;
+    }
+    std::ranges::reverse(pith.indices);
+    return zest += pith;
+}
+
+// Stands on the origin, and bulges toward -x.
+Mesh Segment()
+{
+    const auto squarish = [](float value) { return Sign(value) * std::pow(std::abs(value), 0.55f); };
+    const Mesh body = mesh::Surface(24, 18, [&](float u, float v) {
+        const float around = (u - 0.5f) * kTau;
+        const float reach = kPulpRadius * std::sin(v * kPi) * (0.52f + 0.48f * squarish(std::cos(around)));
+        const float yaw = u == 0.0f || u == 1.0f ? 0.0f : -0.5f * kSectionAngle * squarish(std::sin(around));
+        return Euler(0.0f, yaw, 0.0f) * Vec3{-reach, kPulpRadius * (1.0f - std::cos(v * kPi)), 0.0f};
+    });
+    return body.Painted([](const Vertex& vertex) {
+        const float inward = std::abs(vertex.uv.x - 0.5f) * 2.0f;
+        const float fibre = RoundToInt(vertex.uv.y * 18.0f) % 2 ? SmoothStep(0.2f, 0.5f, inward) : 0.0f;
+        const float pith =
+            std::max(SmoothStep(0.72f, 1.0f, inward), SmoothStep(0.38f, 0.5f, std::abs(vertex.uv.y - 0.5f)));
+        return Lerp(Lerp(kPulp, kZest, 0.7f * fibre), palette::cream, 0.8f * pith);
+    });
+}
+
+Mesh Sprig()
+{
+    const fruit::Modeller make(fruit::Detail::High);
+    return make.Stem(0.1f, 0.4f) + make.Leaf(1.4f, 0.75f).Turned({0.0f, 0.0f, -58.0f}).Moved({0.0f, 0.2f, 0.0f});
+}
+
+// Keeps a face on the camera's side of its segment, however that turns.
+class FaceInFront : public Component
+{
+    void OnLateUpdate() override { Object().SetPosition(Object().Parent()->Position() - kForward * 1.25f); }
+};
+
+OrangeSectionObject& AddSection(SceneObject& core, int side)
+{
+    static const MeshPtr segment = Share(Segment());
+    SceneObject& mount = core.AddChild("Section", -kUp * kPulpRadius);
+    mount.SetLocalEuler({0.0f, -90.0f - kSectionAngle * float(side), 0.0f});
+
+    auto& section = mount.Add<OrangeSectionObject>();
+    section.pivot = AddMesh(mount, "Hinge", segment, materials::Glossy()).Object();
+    section.pivot->Add<OrangeSectionListener>().section = section;
+    section.openAnimation = {{0.0f, 0.0f}, {0.7f, 0.6f}, {1.0f, 0.92f}};
+    section.openIdleAnimation = {{0.0f, 0.0f}, {0.15f, 9.0f}, {0.4f, -6.0f}, {0.65f, 3.0f}, {1.0f, 0.0f}};
+    section.completeAnimation = {{0.0f, 0.0f}, {0.1f, 0.08f}, {0.5f, 0.8f}, {0.9f, 0.08f}, {1.0f, 0.0f}};
+
+    section.splashParticles = mount.AddChild("Splash", {-1.0f, 2.0f * kPulpRadius - 0.3f, 0.0f});
+    effects::JuiceSplash(*section.splashParticles, kPulp, 1.5f);
+    section.splashParticles->SetActive(false);
+
+    SceneObject& face = section.pivot->AddChild("Cheek", {-0.85f, 2.55f, 0.0f}).AddChild("Face");
+    face.Add<FaceInFront>();
+    section.smileSprite = FacePatchMaterial(Mood::Smile);
+    section.happySprite = FacePatchMaterial(Mood::Laugh);
+    section.smileSpriteRenderer = face.Add<SpriteRenderer>(section.smileSprite, Vec2{1.1f});
+    section.smileSpriteRenderer->facesCamera = true;
+    section.smileSpriteRenderer->color.a = 0.0f;
+    return section;
+}
+
+// The fruit turns as on a lathe, so that the skin always lifts on the camera's side.
+void AddSkin(OrangeObject& game, SceneObject& core)
+{
+    static const MeshPtr whole = Share(Peel(0.0f));
+    static const MeshPtr sprigShape = Share(Sprig());
+    static const MeshPtr patch = Share(FacePatch(Vec3{kSkinRadius}, 2.3f));
+    MeshRenderer& skin = AddMesh(core, "Skin", whole, materials::Glossy());
+    SceneObject& sprig = AddMesh(skin.Object(), "Sprig", sprigShape, materials::TwoSided()).Object();
+    MeshRenderer& face = AddMesh(skin.Object(), "Face", patch, FacePatchMaterial(Mood::Smile));
+
+    const auto unwind = [&core, &skin, &sprig, &face, shown = 0.0f](float t) mutable {
+        const float peeled = InverseLerp(0.0f, OrangeObject::kSkinOff, t);
+        const float away = InverseLerp(OrangeObject::kSkinOff, 1.0f, t);
+        if (std::exchange(shown, peeled) != peeled)
+            skin.mesh = Share(Peel(peeled));
+        core.SetLocalEuler({0.0f, 360.0f * kTurns * peeled, 0.0f});
+        skin.Object().SetLocalPosition(kUp * (11.0f * away * away));
+        skin.Object().SetLocalEuler({0.0f, 400.0f * away, 0.0f});
+        sprig.SetLocalPosition(OnPeel(0.0f, 1.0f, peeled) - kUp * 0.05f);
+        sprig.SetLocalScale(1.0f - away);
+        face.material = FacePatchMaterial(t > 0.0f ? Mood::Laugh : Mood::Smile);
+        face.color.a = SmoothStep(0.16f, 0.1f, peeled);
+    };
+    game.leafsSkinnedMesh = skin;
+    game.leafAnimator = skin.Object().Add<Animator>();
+    game.leafAnimator->AddState({.name = "open leaf", .clip = unwind, .speed = 0.0f});
+}
+} // namespace
+
+OrangeObject& BuildOrange(SceneObject& root)
+{
+    auto& game = root.Add<OrangeObject>();
+    game.pivot = root.AddChild("Pivot", {0.0f, 1.0f, 0.0f});
+    game.center = game.pivot->AddChild("Center");
+
+    SceneObject& core = game.center->AddChild("Core");
+    for (int side = 0; side < OrangeObject::kSections; ++side)
+        game.sections[side] = AddSection(core, side);
+    AddSkin(game, core);
+
+    SceneObject& touch = game.pivot->AddChild("Touch");
+    touch.SetLayer(layers::Kobbit);
+    game.sphereCollider = touch.Add<SphereCollider>(kSkinRadius + 0.1f);
+
+    game.fingerParticlesRoot = root.AddChild("Finger");
+    for (const Color juice : {palette::yellow, kPulp, palette::cream})
+        game.fingerParticles.emplace_back(effects::Spray(game.fingerParticlesRoot->AddChild("Spray"), juice, 1.6f));
+    return game;
+}

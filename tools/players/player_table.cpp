@@ -2,6 +2,7 @@
 
 // Each is in the file of its game's name.
 void PlayBanana(Harness& game);
+void PlayCorn(Harness& game);
 void PlayPeas(Harness& game);
 void PlayOrange(Harness& game);
 void PlayAvocado(Harness& game);
@@ -16,6 +17,10 @@ std::span<const Player> Players()
         // The class at the root of the level, and its player.
         {"BananasObject", PlayBanana},           {"PeasObject", PlayPeas},       {"OrangeObject", PlayOrange},
         {"AvocadoObject", PlayAvocado},          {"Watermelon", PlayWatermelon}, {"RaspberriesObject", PlayRaspberries},
+        {"BananasObject", PlayBanana},
+        {"CornObject", PlayCorn},
+        {"PeasObject", PlayPeas},
+        {"RaspberriesObject", PlayRaspberries},
         {"SliceGameplayController", PlayRunner},
     };
     return players;

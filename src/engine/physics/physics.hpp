@@ -40,6 +40,8 @@ std::vector<RayHit> SphereCastAll(const Ray& ray, float radius, float length = k
 
 std::optional<RayHit> BoxCast(const Ray& ray, Vec3 halfExtents, Quat rotation, float length = kUnlimited,
                               LayerMask layers = kAllLayers);
+std::vector<RayHit> BoxCastAll(const Ray& ray, Vec3 halfExtents, Quat rotation, float length = kUnlimited,
+                               LayerMask layers = kAllLayers);
 
 // --- Overlaps
 

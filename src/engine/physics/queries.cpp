@@ -213,7 +213,12 @@ std::vector<RayHit> SphereCastAll(const Ray& ray, float radius, float length, La
 
 std::optional<RayHit> BoxCast(const Ray& ray, Vec3 halfExtents, Quat rotation, float length, LayerMask layers)
 {
-    return Nearest(AllHits({ray, length, MakeBox(halfExtents).shape, rotation}, layers));
+    return Nearest(BoxCastAll(ray, halfExtents, rotation, length, layers));
+}
+
+std::vector<RayHit> BoxCastAll(const Ray& ray, Vec3 halfExtents, Quat rotation, float length, LayerMask layers)
+{
+    return AllHits({ray, length, MakeBox(halfExtents).shape, rotation}, layers);
 }
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers)

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "level/base_fruit.hpp"
+
+BaseFruit& BuildCorn(SceneObject& root);

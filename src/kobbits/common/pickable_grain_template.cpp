@@ -12,7 +12,7 @@ void AddClips(Animator& animator, SceneObject& ball)
     const auto shiver = [&ball](float t) {
         const float breath = 0.04f * std::sin(t * kTau);
         ball.SetLocalEuler({0.0f, 0.0f, 7.0f * std::sin(t * kTau * 4.0f) * std::sin(t * kPi)});
-        ball.SetLocalScale(Vec3{1.08f + breath, 1.08f - breath, 1.15f});
+        ball.SetLocalScale(Vec3{1.1f + breath, 1.1f - breath, 1.25f});
     };
     const auto dance = [&ball](float t) {
         const float bounce = 0.06f * std::sin(t * kTau * 2.0f);

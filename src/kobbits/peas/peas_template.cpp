@@ -12,9 +12,10 @@ namespace
 {
 using enum KobbitMaterial;
 
-constexpr float kPodHeight = 1.05f; // of its middle, which leaves room for the caption
+constexpr float kPodHeight = 1.08f; // of its middle, which leaves room for the caption
 constexpr float kPeaScale = 1.66f;
-constexpr float kPeaSpacing = 0.52f / kPeaScale;
+constexpr float kPeaSpacing = pea_pod::kPeaSpacing / kPeaScale;
+constexpr float kDroopDegrees = 150.0f;
 constexpr Vec3 kQueuePlace{5.0f, 0.0f, 0.0f};
 
 SceneObject& AddEffect(SceneObject& pea, const char* name)
@@ -50,11 +51,14 @@ PeaGrainObject& BuildPea(SceneObject& root, int slot)
 
 Animator& AddLeaf(SceneObject& parent)
 {
-    static const MeshPtr closed = Share(pea_pod::Leaf(0.0f));
-    MeshRenderer& leaf = AddMesh(parent, "Leaf", closed, SharedMaterial(peaSkin));
-    const auto open = [&leaf](float t) {
-        leaf.mesh = t > 0.0f ? Share(pea_pod::Leaf(t)) : closed;
-        leaf.Object().SetLocalPosition(-kUp * 0.1f * SmoothStep(0.8f, 1.0f, t)); // clear of the lowest pea
+    MeshRenderer& leaf = AddPeel(parent, "Leaf", pea_pod::Leaf(), SharedMaterial(peaSkin), SharedMaterial(peaSkin));
+    const auto open = [&leaf, shown = 0.0f](float t) mutable {
+        if (std::exchange(shown, t) == t)
+            return;
+        PeelShape shape = pea_pod::Leaf();
+        // It droops under the finger, and lifts as it comes free so that its tip stays in view.
+        shape.bendDegrees = Lerp(kDroopDegrees, shape.bendDegrees, SmoothStep(0.5f, 1.0f, t));
+        leaf.mesh = Share(PeelMesh(shape, t));
     };
     auto& animator = leaf.Object().Add<Animator>();
     animator.AddState({.name = "open leaf", .clip = open, .speed = 0.0f});
@@ -64,7 +68,7 @@ Animator& AddLeaf(SceneObject& parent)
 Animator& AddVictoryDance(SceneObject& dancer)
 {
     const auto sway = [&dancer](float t) {
-        dancer.SetLocalEuler({0.0f, 14.0f * std::sin(t * kTau), 3.5f * std::sin(t * kTau)});
+        dancer.SetLocalEuler({0.0f, 5.0f * std::sin(t * kTau), 3.5f * std::sin(t * kTau)});
         dancer.SetLocalPosition(kUp * 0.09f * std::abs(std::sin(t * kTau)));
     };
     auto& animator = dancer.Add<Animator>();

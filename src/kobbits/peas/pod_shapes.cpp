@@ -8,9 +8,6 @@ namespace
 {
 constexpr int kColumns = 8;
 constexpr int kRows = 48;
-constexpr float kDepth = 0.43f;
-constexpr float kPeaSpacing = 0.52f;
-constexpr float kRollRadius = 0.24f;
 
 constexpr Color kHollow{0.62f, 0.7f, 0.66f};
 constexpr Color kLining{1.9f, 1.25f, 1.5f};
@@ -31,24 +28,23 @@ float Girth(float v)
 // The peas show through the skin as soft bumps.
 float Bumps(float v)
 {
-    return 1.0f - 0.05f * std::cos(HeightAt(v) / kPeaSpacing * kTau);
+    return 1.0f - 0.03f * std::cos(HeightAt(v) / kPeaSpacing * kTau);
 }
 
-// A point of the front half.
-Vec3 Skin(float u, float v)
+std::vector<Vec2> Outline()
 {
-    const float width = kHalfWidth * Lerp(1.0f, Bumps(v), 0.4f);
-    return {-std::cos(u * kPi) * width * Girth(v), HeightAt(v), -std::sin(u * kPi) * kDepth * Girth(v) * Bumps(v)};
+    std::vector<Vec2> outline;
+    for (int row = 0; row <= kRows; ++row)
+    {
+        const float v = float(row) / kRows;
+        outline.emplace_back(kHalfWidth * Girth(v) * Bumps(v), HeightAt(v));
+    }
+    return outline;
 }
 
-// A sheet with a different colour on its back.
-Mesh Lined(const std::function<Vec3(float, float)>& point, Color back)
+Color Veined(float across, float)
 {
-    const auto veined = [](const Vertex& vertex) {
-        return Lerp(Color{}, kSeam, 1.0f - std::abs(vertex.uv.x - 0.5f) * 4);
-    };
-    return mesh::Surface(kColumns, kRows, point).Painted(veined) +
-           mesh::Surface(kColumns, kRows, [&](float u, float v) { return point(1.0f - u, v); }).Painted(back);
+    return Lerp(kSeam, Color{}, 2.0f * std::abs(across));
 }
 
 Mesh Crown()
@@ -63,32 +59,37 @@ Mesh Crown()
 const MeshPtr& Shell()
 {
     static const MeshPtr shell = [] {
+        PeelShape back = Leaf();
+        back.inside = kHollow;
+        back.rim = {};
         std::vector<Vec3> edge;
-        for (int row = 0; row <= kRows; ++row)
-            edge.push_back(Skin(0.0f, float(row) / kRows));
+        for (const Vec2 point : back.outline)
+            edge.emplace_back(point, 0.0f);
         const Mesh seams = mesh::Tube(edge, 0.035f, 6, kRows).Painted(kSeam).Paired();
         const Mesh tail = mesh::Tube({kZero, {-0.02f, -0.1f, 0}, {-0.1f, -0.18f, 0}}, 0.04f).Moved(edge.front());
-        return Share(Lined(Skin, kHollow).Turned({0, 180, 0}) + seams + tail + Crown());
+        Mesh skin = PeelMesh(back, 0.0f).Turned({0, 180, 0});
+        skin.subMeshStarts.clear(); // one material, inside and out
+        return Share(skin + seams + tail + Crown());
     }();
     return shell;
 }
 
-Mesh Leaf(float peeled)
+const PeelShape& Leaf()
 {
-    const float hinge = HeightAt(1.0f - peeled);
-    const auto rolled = [=](float u, float v) {
-        const Vec3 point = Skin(u, v);
-        const float loose = point.y - hinge;
-        if (loose <= 0.0f)
-            return point;
-
-        // The loose part flattens and winds toward the viewer, in a spiral that tightens toward its tip.
-        const float radius = kRollRadius + 0.045f * peeled * kLength;
-        const float inner = std::sqrt(std::max(0.003f, radius * radius - 0.04f * loose));
-        const float angle = 2.0f * loose / (radius + inner);
-        const float reach = inner + point.z * Lerp(1.0f, 0.12f, SmoothStep(0.0f, 0.35f, loose));
-        return Vec3{point.x, hinge + reach * std::sin(angle), -radius + reach * std::cos(angle)};
+    static const PeelShape leaf{
+        .outline = Outline(),
+        .degrees = 180.0f,
+        .thickness = 0.03f,
+        .peeled = {{0.0f, 0.0f}, {0.3f, 0.38f}, {1.0f, 0.96f}},
+        .bendLength = 0.6f,
+        .bendDegrees = 84.0f,
+        .curl = 5.0f,
+        .outside = Veined,
+        .inside = kLining,
+        .rim = Color{},
+        .columns = kColumns,
+        .rows = kRows,
     };
-    return Lined(rolled, kLining);
+    return leaf;
 }
 } // namespace pea_pod

@@ -1,16 +1,17 @@
 // An upright pod, centred on the origin and open toward -z. Its meshes are shaded white, for the scheme's skin colour.
 #pragma once
 
-#include "engine/mesh/mesh.hpp"
+#include "art/peel.hpp"
 
 namespace pea_pod
 {
 inline constexpr float kLength = 3.9f;
 inline constexpr float kHalfWidth = 0.42f;
+inline constexpr float kPeaSpacing = 0.52f;
 
 // The back half, with its seams, sepals and stalk.
 const MeshPtr& Shell();
 
-// The front half, rolled down from the top by a share of its length.
-Mesh Leaf(float peeled);
+// The front half, which comes away from the top and ends hanging out toward the viewer.
+const PeelShape& Leaf();
 } // namespace pea_pod

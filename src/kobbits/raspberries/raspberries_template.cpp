@@ -10,7 +10,7 @@ namespace
 {
 using enum KobbitMaterial;
 
-constexpr float kBerryHeight = 0.7f;
+constexpr float kBerryHeight = 0.85f;
 constexpr float kDrupeletRadius = 0.39f;
 
 struct Ring
@@ -54,8 +54,8 @@ const MeshPtr& CapMesh()
     static const MeshPtr cap = [] {
         const fruit::Modeller make(fruit::Detail::High);
         const Color dark{0.7f, 0.78f, 0.8f}, light{1.2f, 1.1f, 1.0f};
-        const Mesh drooping = make.Leaf(1.55f, 0.85f, 62.0f, dark, light).Turned({-52, 0, 0}).Ringed(6);
-        const Mesh perky = make.Leaf(0.85f, 0.5f, 50.0f, dark, light).Turned({-28, 30, 0}).Ringed(3);
+        const Mesh drooping = make.Leaf(1.95f, 1.0f, 85.0f, dark, light).Turned({-42, 0, 0}).Ringed(6);
+        const Mesh perky = make.Leaf(1.05f, 0.55f, 45.0f, dark, light).Turned({-22, 30, 0}).Ringed(3);
         return Share((drooping + perky + make.Stem(0.11f, 0.8f, dark)).Moved({0.0f, 1.12f, 0.0f}));
     }();
     return cap;

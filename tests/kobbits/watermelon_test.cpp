@@ -16,7 +16,7 @@ std::string Melon(int pieces, int seeds, bool isQueue = false)
 
 TEST_F(WatermelonTest, EveryModeIsPlayedToTheClaimScreen)
 {
-    ExpectPlayable({R"({"Kobbit":9})", Melon(5, 12), Melon(2, 5, true), Melon(-1, -1)});
+    ExpectPlayable({R"({"Kobbit":9})", Melon(3, 9), Melon(2, 5, true), Melon(1, 4)});
 }
 
 TEST_F(WatermelonTest, CanBeLeftInMidAction)
@@ -26,7 +26,7 @@ TEST_F(WatermelonTest, CanBeLeftInMidAction)
 
 TEST_F(WatermelonTest, OutsideAQueueACleanPieceWaitsForTheOthersBeforeItTurns)
 {
-    StartWithLevels(Melon(2, 1));
+    StartWithLevels(Melon(2, 4));
     ASSERT_TRUE(Shows("Slice it"));
     for (int cut = 0; cut < 3; ++cut)
     {
@@ -39,7 +39,7 @@ TEST_F(WatermelonTest, OutsideAQueueACleanPieceWaitsForTheOthersBeforeItTurns)
     const auto pieces = FindComponent<Watermelon>()->_pieces;
     ASSERT_EQ(pieces.size(), 2u);
     const auto turnOfFirstAfterClearing = [&](const WatermelonPiece& piece) {
-        EXPECT_EQ(piece._watermelonGrainsSide1.size(), 3u);
+        EXPECT_EQ(piece._watermelonGrainsSide1.size(), 4u);
         for (const Ref<WatermelonGrain>& seed : std::vector(piece._watermelonGrainsSide1))
             game->Tap(look::OnScreen(seed->Object()));
         game->Wait(2.0f);

@@ -63,7 +63,7 @@ struct WholeRig
         const float swing = std::sin(std::sqrt(apart) * kPi);
         const auto pose = [&](SceneObject& half, float yaw, Vec3 place) {
             const Vec3 back = Euler(0.0f, yaw, 0.0f) * kForward;
-            half.SetLocalPosition(LerpUnclamped(kWholePlace, place, travel) + back * (0.045f * lean + 1.1f * swing));
+            half.SetLocalPosition(LerpUnclamped(kWholePlace, place, travel) + back * (0.045f * lean + 0.7f * swing));
             half.SetLocalEuler({lean, Lerp(yaw, 0.0f, SmoothStep(0.0f, 0.7f, apart)), 0.0f});
             half.SetLocalScale(Lerp(kWholeScale, kHalfScale, travel));
         };

@@ -137,7 +137,6 @@ Routine Watermelon::ToNextCut()
     {
         ContinuousHaptics::StopContinuousHaptic();
         Vibro::Pulse(HapticType::MediumImpact);
-        co_await NextFrame(); // A cut made in one frame has not replaced the last one's finished state yet.
         co_await WaitUntil([this] { return _animator->NormalizedTime() > kPlayedOut; });
         _cutEnable = true;
         ++_cut;

@@ -1,7 +1,7 @@
-#include "art/effects/effects.hpp"
 #include "art/faces.hpp"
 #include "art/materials.hpp"
 #include "core/layers.hpp"
+#include "engine/math/rng.hpp"
 #include "engine/mesh/shapes.hpp"
 #include "engine/ui/graphics.hpp"
 #include "kobbits/corn/corn_parts.hpp"
@@ -13,6 +13,7 @@ constexpr Vec3 kHalfSize{0.2f, 0.182f, 0.14f};
 constexpr float kSquareness = 3.4f;
 constexpr float kFaceSize = 0.3f;
 constexpr float kFlightSeconds = 1.2f;
+constexpr float kTrailSeconds = 0.22f;
 constexpr int kOrderShades = 30;
 
 // After the scheme's own six, for levels with many pairs.
@@ -58,6 +59,15 @@ Mesh Popcorn()
     return puff.Scaled(0.115f).Moved({0.11f, 0.0f, 0.0f}).Ringed(3).Turned({80.0f, 0.0f, 0.0f}) +
            puff.Scaled(0.125f).Moved({0.0f, 0.02f, -0.08f}) +
            puff.Scaled(0.085f).Moved({0.06f, -0.1f, 0.03f}).Painted(palette::yellowShade);
+}
+
+// One unit long, behind a grain that flies along +y. It is a mesh and not a ribbon, since a bonus stage can have the
+// whole cob in the air.
+Mesh Streak()
+{
+    return mesh::Lathe({{0.0f, -1.0f}, {0.1f, 0.0f}}, 6).Painted([](const Vertex& vertex) {
+        return palette::cream.WithAlpha(0.9f + 0.8f * vertex.position.y);
+    });
 }
 
 std::vector<MaterialPtr> BadMaterials()
@@ -107,21 +117,29 @@ class CornGrainSeat final : public Component
 };
 
 // Thrown outward and up, to fall out of the picture.
-AnimationClip Flight(SceneObject& model, float startScale, float endScale)
+AnimationClip Flight(SceneObject& model, SceneObject& trail, float startScale, float endScale)
 {
     static Rng rng;
     const Vec3 velocity{rng.Float(1.2f, 2.8f) * (rng.Value() < 0.5f ? -1.0f : 1.0f), rng.Float(3.0f, 5.5f), 0.0f};
-    return [&model, velocity, startScale, endScale](float t) {
+    const auto placeAt = [velocity](float seconds) {
+        return velocity * seconds - Vec3{0.0f, 9.0f * seconds * seconds, 1.3f * (1.0f - std::exp(-6.0f * seconds))};
+    };
+    return [&model, &trail, placeAt, velocity, startScale, endScale](float t) {
         const float seconds = t * kFlightSeconds;
-        const float outward = 1.3f * (1.0f - std::exp(-6.0f * seconds));
-        model.SetLocalPosition(velocity * seconds - Vec3{0.0f, 9.0f * seconds * seconds, outward});
+        const Vec3 place = placeAt(seconds);
+        const Vec3 travel = place - placeAt(std::max(0.0f, seconds - kTrailSeconds));
+        trail.SetLocalPosition(place);
+        trail.SetLocalRotation(FromToRotation(kUp, travel));
+        trail.SetLocalScale({1.0f, Length(travel) + 0.01f, 1.0f});
+        trail.SetActive(t < 0.9f);
+        model.SetLocalPosition(place);
         model.SetLocalEuler(kForward * (velocity.x * seconds * -150.0f));
         model.SetLocalScale(Lerp(startScale, endScale, t * 12.0f) * SmoothStep(1.0f, 0.85f, t));
         model.SetActive(t < 1.0f);
     };
 }
 
-void AddClips(Animator& animator, SceneObject& model)
+void AddClips(Animator& animator, SceneObject& model, SceneObject& trail)
 {
     const auto shiver = [&model](float t) {
         model.SetLocalPosition(kForward * (-0.03f - 0.015f * std::sin(kTau * t)));
@@ -134,8 +152,9 @@ void AddClips(Animator& animator, SceneObject& model)
     animator.AddState({.name = "idle"});
     animator.AddState({.name = "GrainBad", .clip = shiver, .length = 1.6f, .loop = true});
     animator.AddState({.name = "dance", .clip = dance, .length = 0.9f, .loop = true});
-    animator.AddState({.name = "CornGrainFlight", .clip = Flight(model, 1.0f, 1.1f), .length = kFlightSeconds});
-    animator.AddState({.name = "PopCornGrainFlight", .clip = Flight(model, 0.3f, 1.15f), .length = kFlightSeconds});
+    animator.AddState({.name = "CornGrainFlight", .clip = Flight(model, trail, 1.0f, 1.1f), .length = kFlightSeconds});
+    animator.AddState(
+        {.name = "PopCornGrainFlight", .clip = Flight(model, trail, 0.3f, 1.15f), .length = kFlightSeconds});
     animator.OnTrigger("dance", "dance", {"idle", "dance"});
 }
 } // namespace
@@ -143,6 +162,7 @@ void AddClips(Animator& animator, SceneObject& model)
 CornGraneObject& corn::BuildGrain(SceneObject& root)
 {
     static const MeshPtr kernel = Share(Kernel()), face = Share(Face()), popcorn = Share(Popcorn());
+    static const MeshPtr streak = Share(Streak());
     static const std::vector<MaterialPtr> badMaterials = BadMaterials(), orderShades = OrderShades();
 
     root.SetName("CornGrain");
@@ -171,9 +191,11 @@ CornGraneObject& corn::BuildGrain(SceneObject& root)
     grain.orderMark = BuildOrderMark;
     grain.popCorn = AddMesh(model, "Popcorn", popcorn, materials::Matte()).Object();
     grain.popCorn->SetActive(false);
-    grain.trails = effects::FlightTrail(model.AddChild("Trail"), palette::cream, 0.16f).Object();
+    MeshRenderer& trail = AddMesh(seat, "Trail", streak, materials::Unlit());
+    trail.order = -1; // all in one call, under the faces
+    grain.trails = trail.Object();
     grain.trails->SetActive(false);
     grain.grainAnimation = root.Add<Animator>();
-    AddClips(*grain.grainAnimation, model);
+    AddClips(*grain.grainAnimation, model, *grain.trails);
     return grain;
 }

@@ -22,10 +22,11 @@ Mesh Core()
 {
     Mesh core = mesh::Surface(24, 20, [](float u, float v) {
         const float height = Lerp(-kCoreEnd, kCoreEnd, v);
-        const bool isSocket = RoundToInt(u * 24.0f) % 2 == 0 && RoundToInt(v * 20.0f) % 2 == 1;
-        const float radius = kCoreRadius * Girth(height) - (isSocket ? 0.05f : 0.0f);
-        return Euler(0.0f, -360.0f * u, 0.0f) * Vec3{0.0f, height, -radius};
+        return Euler(0.0f, -360.0f * u, 0.0f) * Vec3{0.0f, height, -kCoreRadius * Girth(height)};
     });
+    for (Vertex& vertex : core.vertices)
+        if (RoundToInt(vertex.uv.x * 24.0f) % 2 == 0 && RoundToInt(vertex.uv.y * 20.0f) % 2 == 1)
+            vertex.color = Rgb(0xD9A078);
     const float top = kCoreRadius * Girth(kCoreEnd), bottom = kCoreRadius * Girth(-kCoreEnd);
     core += mesh::Lathe({{top, kCoreEnd}, {top * 0.72f, kCoreEnd + 0.16f}, {0.0f, kCoreEnd + 0.28f}}, 24, 2);
     return core += mesh::Lathe({{0.0f, -kCoreEnd - 0.15f}, {bottom, -kCoreEnd}}, 24);
@@ -35,7 +36,7 @@ Mesh Core()
 Mesh Tip()
 {
     const Mesh bead = mesh::Sphere(1.0f, 8);
-    return bead.Scaled(0.125f).Moved({0.0f, kCoreEnd + 0.07f, -0.33f}).Ringed(10) +
+    return bead.Scaled(0.125f).Moved({0.0f, kCoreEnd + 0.07f, -0.36f}).Ringed(10) +
            bead.Scaled(0.105f).Moved({0.09f, kCoreEnd + 0.21f, -0.16f}).Ringed(6);
 }
 
@@ -64,7 +65,7 @@ Mesh Stalk()
 Color Veined(float across, float along)
 {
     const float vein = 0.5f + 0.5f * std::cos(across * kPi * 3.0f);
-    return Lerp(Rgb(0x8FB0A0), palette::white,
+    return Lerp(Rgb(0x9CBFA8), Color{1.35f, 1.12f, 1.0f},
                 0.35f * vein + 0.35f * along + 0.45f * (1.0f - std::pow(across, 4.0f)) - 0.1f);
 }
 
@@ -72,9 +73,9 @@ Color Veined(float across, float along)
 PeelShape Leaf(int leaf)
 {
     std::vector<Vec2> outline{{0.2f, -2.15f}, {0.68f, -1.85f}, {0.88f, -1.2f}, {0.92f, -0.2f},
-                              {0.87f, 0.8f},  {0.69f, 1.65f},  {0.4f, 2.15f},  {0.2f, 2.6f - 0.1f * (leaf % 2)}};
+                              {0.89f, 0.8f},  {0.73f, 1.65f},  {0.4f, 2.15f},  {0.2f, 2.6f - 0.1f * (leaf % 2)}};
     for (Vec2& point : outline)
-        point.x += 0.018f * (CornLeafsObject::kLeafCount - leaf);
+        point.x += 0.025f * (CornLeafsObject::kLeafCount - leaf);
     return {
         .outline = outline,
         .degrees = 88.0f,
@@ -124,7 +125,7 @@ void BuildCob(SceneObject& center)
 
 float corn::Girth(float height)
 {
-    static const Curve girth{{-kCoreEnd, 0.86f}, {-1.0f, 0.99f}, {0.0f, 1.0f}, {1.0f, 0.91f}, {kCoreEnd, 0.66f}};
+    static const Curve girth{{-kCoreEnd, 0.86f}, {-1.0f, 0.99f}, {0.0f, 1.0f}, {1.0f, 0.93f}, {kCoreEnd, 0.72f}};
     return girth(height);
 }
 

@@ -2,6 +2,7 @@
 
 #include "art/effects/effects.hpp"
 #include "art/faces.hpp"
+#include "art/materials.hpp"
 #include "core/layers.hpp"
 #include "kobbits/common/pickable_grain_template.hpp"
 #include "kobbits/peas/peas_object.hpp"
@@ -51,7 +52,7 @@ PeaGrainObject& BuildPea(SceneObject& root, int slot)
 
 Animator& AddLeaf(SceneObject& parent)
 {
-    MeshRenderer& leaf = AddPeel(parent, "Leaf", pea_pod::Leaf(), SharedMaterial(peaSkin), SharedMaterial(peaSkin));
+    MeshRenderer& leaf = AddPeel(parent, "Leaf", pea_pod::Leaf(), SharedMaterial(peaSkin), materials::Matte());
     const auto open = [&leaf, shown = 0.0f](float t) mutable {
         if (std::exchange(shown, t) == t)
             return;

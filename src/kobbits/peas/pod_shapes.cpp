@@ -10,7 +10,7 @@ constexpr int kColumns = 8;
 constexpr int kRows = 48;
 
 constexpr Color kHollow{0.62f, 0.7f, 0.66f};
-constexpr Color kLining{1.9f, 1.25f, 1.5f};
+constexpr Color kLining = Rgb(0xCDF08C);
 constexpr Color kSeam{1.35f, 1.15f, 1.1f};
 constexpr Color kStalk{0.72f, 0.8f, 0.8f};
 
@@ -82,11 +82,11 @@ const PeelShape& Leaf()
         .thickness = 0.03f,
         .peeled = {{0.0f, 0.0f}, {0.3f, 0.38f}, {1.0f, 0.96f}},
         .bendLength = 0.6f,
-        .bendDegrees = 84.0f,
-        .curl = 5.0f,
+        .bendDegrees = 88.0f,
+        .curl = 6.0f,
         .outside = Veined,
         .inside = kLining,
-        .rim = Color{},
+        .rim = palette::green,
         .columns = kColumns,
         .rows = kRows,
     };

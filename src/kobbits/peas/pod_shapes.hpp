@@ -1,4 +1,4 @@
-// An upright pod, centred on the origin and open toward -z. Its meshes are shaded white, for the scheme's skin colour.
+// An upright pod, centred on the origin and open toward -z. Its skin is shaded white, to take the scheme's colour.
 #pragma once
 
 #include "art/peel.hpp"

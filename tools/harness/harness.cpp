@@ -74,7 +74,7 @@ void Harness::Step()
     Time(_updateTimes, RunFrame);
     ++_stats.frames;
     if (_isRendering)
-        Draw();
+        Draw(render::Purpose::Play);
     if (afterFrame)
         afterFrame();
 }
@@ -171,12 +171,12 @@ void Harness::Monkey(float seconds)
     }
 }
 
-void Harness::Draw()
+void Harness::Draw(render::Purpose purpose)
 {
     if (!_window)
         _window.emplace("Kobbits", WindowSize{90, 160}, Window::Mode::Offscreen);
-    Time(_drawTimes, [this] {
-        const render::Stats drawn = render::DrawPicture();
+    Time(_drawTimes, [&] {
+        const render::Stats drawn = render::DrawPicture(purpose);
         render::Finish();
         _stats.triangles = std::max(_stats.triangles, drawn.triangles);
         _stats.drawCalls = std::max(_stats.drawCalls, drawn.drawCalls);
@@ -185,7 +185,7 @@ void Harness::Draw()
 
 void Harness::Shot(const std::filesystem::path& png)
 {
-    Draw();
+    Draw(render::Purpose::Still);
     render::SavePicture(png);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/math/rng.hpp"
 #include "engine/platform/window.hpp"
+#include "engine/render/render.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "game/game.hpp"
 
@@ -78,7 +79,7 @@ public:
     std::function<void()> afterFrame;
 
 private:
-    void Draw();
+    void Draw(render::Purpose purpose);
 
     HarnessOptions _options;
     std::optional<Window> _window; // opened for the first picture

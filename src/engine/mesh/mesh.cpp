@@ -123,6 +123,8 @@ Mesh& Mesh::operator+=(const Mesh& other)
 
 MeshPtr Share(Mesh mesh)
 {
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
     const Bounds bounds = mesh.ComputeBounds();
     return std::make_shared<const SharedMesh>(SharedMesh{std::move(mesh), bounds});
 }

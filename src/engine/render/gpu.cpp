@@ -9,30 +9,53 @@
 
 namespace
 {
+constexpr int kSamples = 4;
 constexpr GLuint kFirstInstanceAttribute = 5;
 constexpr GLuint kInstanceAttributes = sizeof(Instance) / sizeof(Vec4);
 
-Program Compile(const std::string& defines)
+// Every kind of shading, and whether it has a texture.
+constexpr std::pair<Shading, bool> kPrograms[] = {
+    {Shading::Toon, false}, {Shading::Toon, true}, {Shading::Unlit, false}, {Shading::Unlit, true},
+    {Shading::Sky, false},  {Shading::Sky, true},  {Shading::Shape, false}, {Shading::Distance, true},
+};
+
+std::map<std::pair<Shading, bool>, Program> programs;
+GLuint edgeFilter = 0;
+
+GLuint Link(const char* vertexShader, const char* fragmentShader, const std::string& defines = "")
 {
     const GLuint name = glCreateProgram();
     char log[512] = "";
-    for (const auto& [kind, body] : {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}})
+    std::vector<GLuint> shaders;
+    for (const auto& [kind, body] : {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}})
     {
         const char* sources[] = {"#version 300 es\n", defines.c_str(), body};
-        const GLuint shader = glCreateShader(kind);
+        const GLuint shader = shaders.emplace_back(glCreateShader(kind));
         glShaderSource(shader, 3, sources, nullptr);
         glCompileShader(shader);
         if (!*log)
             glGetShaderInfoLog(shader, sizeof log, nullptr, log);
         glAttachShader(name, shader);
-        glDeleteShader(shader);
     }
     glLinkProgram(name);
+    for (const GLuint shader : shaders)
+    {
+        glDetachShader(name, shader);
+        glDeleteShader(shader);
+    }
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
     if (!linked)
         throw std::runtime_error(std::string("The graphics driver refused a shader: ") + log);
+    return name;
+}
 
+Program Compile(Shading shading, bool isTextured)
+{
+    constexpr const char* kShadings[] = {"TOON", "UNLIT", "SKY", "SHAPE", "DISTANCE"};
+    const GLuint name = Link(kVertexShader, kFragmentShader,
+                             std::string("#define ") + kShadings[static_cast<int>(shading)] +
+                                 (isTextured ? "\n#define TEXTURED\n" : "\n"));
     const auto at = [name](const char* uniform) { return glGetUniformLocation(name, uniform); };
     return {name,         at("projection"), at("_Diffuse"), at("_SelfShadowColor"), at("_FillAmount"), at("gloss"),
             at("skyTop"), at("skyBottom"),  at("fog")};
@@ -78,29 +101,54 @@ std::vector<std::uint8_t> Paint(const Texture& texture)
 }
 } // namespace
 
-RenderTarget::RenderTarget(int targetWidth, int targetHeight, int samples) : width(targetWidth), height(targetHeight)
+RenderTarget::RenderTarget(int targetWidth, int targetHeight, Kind targetKind)
+    : width(targetWidth), height(targetHeight), kind(targetKind)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, frame);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum place) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kind == Kind::Multisampled ? kSamples : 0, format, width,
+                                         height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
     };
-    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (kind != Kind::Flat)
+        attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (kind != Kind::Readable)
+    {
+        attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
 namespace gpu
 {
+void CompilePrograms()
+{
+    for (const auto& [shading, isTextured] : kPrograms)
+        programs[{shading, isTextured}] = Compile(shading, isTextured);
+    edgeFilter = Link(kEdgeFilterVertexShader, kEdgeFilterFragmentShader);
+    glReleaseShaderCompiler(); // Mesa's holds over 10 MB
+}
+
 const Program& ProgramFor(const Material& material)
 {
-    constexpr const char* kShadings[] = {"TOON", "UNLIT", "SKY", "SHAPE", "DISTANCE"};
-    static std::map<std::pair<Shading, bool>, Program> programs;
-    Program& program = programs[{material.shading, material.mainTex != nullptr}];
-    if (!program.name)
-        program = Compile(std::string("#define ") + kShadings[static_cast<int>(material.shading)] +
-                          (material.mainTex ? "\n#define TEXTURED\n" : "\n"));
-    return program;
+    return programs.at({material.shading, material.mainTex != nullptr});
+}
+
+void FilterEdges(const RenderTarget& source)
+{
+    for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE})
+        glDisable(feature);
+    glUseProgram(edgeFilter);
+    glBindTexture(GL_TEXTURE_2D, source.texture);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void Bind(const SharedMesh& mesh, GLuint instances, std::size_t first)

@@ -43,12 +43,21 @@ struct GpuTexture
     GlName name{glGenTextures, glDeleteTextures};
 };
 
-// Somewhere to draw: colour and depth.
+// Somewhere to draw.
 struct RenderTarget
 {
-    RenderTarget(int targetWidth, int targetHeight, int samples);
+    enum class Kind
+    {
+        Flat,         // has no depth
+        Readable,     // its colours are in `texture`
+        Multisampled, // must be copied to a flat one to be seen
+    };
+
+    RenderTarget(int targetWidth, int targetHeight, Kind targetKind);
 
     int width, height;
+    Kind kind;
+    GlName texture{glGenTextures, glDeleteTextures};
     GlName frame{glGenFramebuffers, glDeleteFramebuffers};
     GlName color{glGenRenderbuffers, glDeleteRenderbuffers};
     GlName depth{glGenRenderbuffers, glDeleteRenderbuffers};
@@ -71,8 +80,13 @@ struct Program
 
 namespace gpu
 {
-// Compiled at first use. Throws if the driver refuses it.
+// Throws if the driver refuses one.
+void CompilePrograms();
+
 const Program& ProgramFor(const Material& material);
+
+// Fills the bound target with a readable one of the same size, its jagged edges smoothed.
+void FilterEdges(const RenderTarget& source);
 
 // Binds the mesh, and the instances from `first` on in the given buffer.
 void Bind(const SharedMesh& mesh, GLuint instances, std::size_t first);

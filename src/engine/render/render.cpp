@@ -20,16 +20,16 @@ namespace render
 {
 namespace
 {
-constexpr int kSamples = 4;
 constexpr float kPatternTilesAcross = 5.0f;
 constexpr Color kSideBars = Rgb(0x3B2A4D);
 
 struct Device
 {
-    int screenSamples = 0;
+    bool isSoftware = false;
+    int pictureCount = 0;
     GlName instances{glGenBuffers, glDeleteBuffers};
-    std::optional<RenderTarget> picture;
-    std::optional<RenderTarget> resolved; // a multisampled picture cannot be read or moved as it is
+    std::optional<RenderTarget> world;
+    std::optional<RenderTarget> picture; // the world, smoothed, and the interface
     Stats stats;
 };
 
@@ -149,7 +149,7 @@ void RenderInto(Texture& texture)
     DrawList list;
     const View view = texture.render(list);
     // Twice the size and then halved, which smooths edges on any device.
-    const RenderTarget target(texture.width * 2, texture.height * 2, 0);
+    const RenderTarget target(texture.width * 2, texture.height * 2, RenderTarget::Kind::Readable);
     DrawWorld(list, view, target);
     const GlName frame(glGenFramebuffers, glDeleteFramebuffers);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame);
@@ -188,9 +188,28 @@ void DrawWorld(DrawList& list, const View& view, const RenderTarget& target)
     DrawItems(list.items, view);
 }
 
-const RenderTarget& LastPicture()
+// Drivers finish a program when it first draws in a new way. Better behind the loading screen than in a level.
+void WarmUp()
 {
-    return device->resolved ? *device->resolved : *device->picture;
+    const auto blank = [](Brush&) {};
+    const TexturePtr sticker = PaintTexture(4, blank);
+    std::vector<Material> materials{{.shading = Shading::Sky, .mainTex = PaintTexture(4, blank, true)}};
+    for (const TexturePtr& texture : {TexturePtr(), sticker})
+    {
+        materials.push_back({.mainTex = texture});
+        materials.push_back({.shading = Shading::Unlit, .mainTex = texture});
+    }
+    DrawList list;
+    for (const Material& material : materials)
+        list.Add({.mesh = UnitQuad().get(), .material = &material});
+    DrawWorld(list, {}, *device->world);
+}
+
+void Fit(std::optional<RenderTarget>& target, RenderTarget::Kind kind)
+{
+    const int width = int(screen::Width()), height = int(screen::Height());
+    if (!target || target->width != width || target->height != height || target->kind != kind)
+        target.emplace(width, height, kind);
 }
 } // namespace
 
@@ -198,9 +217,9 @@ void Init()
 {
     GlName::contextIsAlive = true;
     device.emplace();
-    // Multisampling costs a software renderer a third of its frame.
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    device->screenSamples = name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe")) ? 0 : kSamples;
+    device->isSoftware = name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+    gpu::CompilePrograms();
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
 }
@@ -211,15 +230,14 @@ void Shutdown()
     GlName::contextIsAlive = false;
 }
 
-Stats DrawPicture()
+Stats DrawPicture(Purpose purpose)
 {
-    const int width = int(screen::Width()), height = int(screen::Height());
-    if (!device->picture || device->picture->width != width || device->picture->height != height)
-    {
-        device->picture.emplace(width, height, device->screenSamples);
-        if (device->screenSamples > 0)
-            device->resolved.emplace(width, height, 0);
-    }
+    // Multisampling takes a software renderer too much time and memory for play.
+    const bool isMultisampled = !device->isSoftware || purpose == Purpose::Still;
+    Fit(device->world, isMultisampled ? RenderTarget::Kind::Multisampled : RenderTarget::Kind::Readable);
+    Fit(device->picture, RenderTarget::Kind::Flat);
+    if (purpose == Purpose::Play && ++device->pictureCount == 2) // the first is not kept waiting
+        WarmUp();
 
     DrawList world, overlay;
     const Ref<Camera> camera = Camera::Main();
@@ -227,10 +245,13 @@ Stats DrawPicture()
     ui::Gather(overlay);
     device->stats = {};
     PrepareTextures(overlay);
-    DrawWorld(world, view, *device->picture);
+    DrawWorld(world, view, *device->world);
+    glBindFramebuffer(GL_FRAMEBUFFER, device->picture->frame);
+    if (isMultisampled)
+        Copy(*device->world, device->picture->frame);
+    else
+        gpu::FilterEdges(*device->world);
     DrawItems(overlay.items, {.projection = glm::ortho(0.0f, screen::Width(), 0.0f, screen::Height(), -1e4f, 1e4f)});
-    if (device->resolved)
-        Copy(*device->picture, device->resolved->frame);
     return device->stats;
 }
 
@@ -238,12 +259,12 @@ void Present(int windowWidth, int windowHeight)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
-    if (windowWidth > LastPicture().width)
+    if (windowWidth > device->picture->width)
     {
         glClearColor(kSideBars.r, kSideBars.g, kSideBars.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    Copy(LastPicture(), 0, (windowWidth - LastPicture().width) / 2);
+    Copy(*device->picture, 0, (windowWidth - device->picture->width) / 2);
 }
 
 void Finish()
@@ -253,7 +274,7 @@ void Finish()
 
 void SavePicture(const std::string& pngPath)
 {
-    const RenderTarget& picture = LastPicture();
+    const RenderTarget& picture = *device->picture;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(picture.width * picture.height * 4));
     glBindFramebuffer(GL_FRAMEBUFFER, picture.frame);
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -16,8 +16,14 @@ struct Stats
 void Init();
 void Shutdown();
 
+enum class Purpose
+{
+    Play,
+    Still, // has a graphics card's smooth edges on any device, however long they take
+};
+
 // Draws a picture of the screen's size, off screen.
-Stats DrawPicture();
+Stats DrawPicture(Purpose purpose = Purpose::Play);
 
 // Copies the last picture to the middle of the window, between side bars if it is wider.
 void Present(int windowWidth, int windowHeight);

@@ -118,3 +118,46 @@ void main()
 #endif
 }
 )";
+
+// One triangle that covers the view.
+inline constexpr const char* kEdgeFilterVertexShader = R"(
+out vec2 vUv;
+
+void main()
+{
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Finds the way an edge runs from the brightness at the pixel's corners, and blurs along it only.
+inline constexpr const char* kEdgeFilterFragmentShader = R"(
+precision highp float;
+
+uniform sampler2D picture;
+in vec2 vUv;
+out vec4 pixel;
+
+vec4 At(vec2 offset)
+{
+    return textureLod(picture, vUv + offset / vec2(textureSize(picture, 0)), 0.0);
+}
+
+float Brightness(float x, float y)
+{
+    return dot(At(vec2(x, y)).rgb, vec3(0.3, 0.5, 0.2));
+}
+
+void main()
+{
+    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
+    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
+    vec2 along = vec2(falling - rising, rising + falling);
+
+    // The nearer an edge is to level or upright, the longer its steps.
+    float contrast = length(along);
+    along /= contrast + 0.02;
+    along *= min(0.45 / (min(abs(along.x), abs(along.y)) + 0.12), 1.4);
+    pixel = (At(along) + At(-along)) * 0.5;
+}
+)";

@@ -15,7 +15,8 @@
 namespace
 {
 constexpr float kPausedScaleCap = 3.0f;
-}
+constexpr float kHiddenHullSeconds = 0.1f;
+} // namespace
 
 void ObjectsSlicer::OnWake()
 {
@@ -89,7 +90,11 @@ void ObjectsSlicer::SliceObject(const SceneObject& slicePoint, SceneObject& slic
     sliceObject.SetActive(false);
     if (hulls)
         for (const Ref<SceneObject>& hull : *hulls)
-            hull->Add<DeactivateAfterTime>();
+        {
+            // Nothing shows a hidden hull again, and a level's worth of them is some 20 MB of meshes.
+            const float shownSeconds = hull->Add<DeactivateAfterTime>().timeToDeactivate;
+            Destroy(hull, shownSeconds + kHiddenHullSeconds);
+        }
     Vibro::Pulse(HapticType::LightImpact);
 
     const SceneObject& seat = sliceObject.Parent() ? *sliceObject.Parent() : sliceObject;

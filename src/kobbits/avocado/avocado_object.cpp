@@ -3,10 +3,8 @@
 #include "app/audio/audio_manager.hpp"
 #include "app/haptics/continuous_haptics.hpp"
 #include "app/level_messages.hpp"
-#include "core/input/input1.hpp"
 #include "core/messenger.hpp"
-#include "engine/input/input.hpp"
-#include "engine/screen.hpp"
+#include "kobbits/common/pointer.hpp"
 #include "level/camera_object.hpp"
 
 namespace
@@ -20,10 +18,6 @@ constexpr float kCutRunsOn = 0.6f; // from here the knife needs no finger
 constexpr float kTapSwipe = -0.07f;
 constexpr float kLoopVolume = 0.8f;
 
-float PointerHeight()
-{
-    return input::Position().y / screen::Height();
-}
 } // namespace
 
 void AvocadoObject::InitFruit(LevelInfo& level)
@@ -45,16 +39,16 @@ Routine AvocadoObject::CheckSwipe(SwipeHandler onSwipe, bool isCanTap)
 {
     ResetTotalSwipe();
     isMouseDown = false;
-    for (float mousePosLast = PointerHeight();;)
+    for (float mousePosLast = pointer::Height();;)
     {
-        const float height = PointerHeight();
+        const float height = pointer::Height();
         if (input::WasReleased())
         {
             isMouseDown = false;
             if (isCanTap && height == mousePosLast)
                 (this->*onSwipe)(kTapSwipe);
         }
-        if (input::WasPressed() && !Input1::IsPointerOverGameplayUI())
+        if (pointer::WasPressed())
         {
             isMouseDown = true;
             _isUpperPart = height > 0.5f;

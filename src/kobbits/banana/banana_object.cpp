@@ -4,11 +4,9 @@
 #include "app/haptics/continuous_haptics.hpp"
 #include "app/haptics/vibro.hpp"
 #include "app/level_messages.hpp"
-#include "core/input/input1.hpp"
 #include "core/messenger.hpp"
 #include "engine/frame.hpp"
-#include "engine/input/input.hpp"
-#include "engine/screen.hpp"
+#include "kobbits/common/pointer.hpp"
 
 namespace
 {
@@ -22,10 +20,6 @@ constexpr float kHintGoesAt = 0.1f;
 constexpr float kSpringsFrom = 0.2f;
 constexpr float kFaceShowsAt = 0.3f;
 
-float FingerHeight()
-{
-    return input::Position().y / screen::Height();
-}
 } // namespace
 
 void BananaLeafsObject::FallDown()
@@ -68,7 +62,7 @@ Routine BananaObject::Co_Update_Leafs(int currentStage, int countStagesAll)
 
 void BananaObject::BeginLeaf(int leaf, Vec3 startRotation)
 {
-    _drag = {.lastHeight = FingerHeight()};
+    _drag = {.lastHeight = pointer::Height()};
     swipeLeaf = 0.0f;
     if (leaf > 0)
         AudioManager::PlaySound(SoundName::Rotate);
@@ -83,10 +77,10 @@ void BananaObject::FollowFinger()
     else if (input::WasReleased() && !_drag.release.IsActive())
         _drag.release = tween::Field(*this, _drag.impulse, 0.0f, 0.5f).OnComplete([this] { isMouseDown = false; });
 
-    if (input::WasPressed() && !Input1::IsPointerOverGameplayUI())
+    if (pointer::WasPressed())
     {
         _drag.release.Kill();
-        _drag.lastHeight = FingerHeight();
+        _drag.lastHeight = pointer::Height();
         isMouseDown = true;
         Vibro::Pulse(HapticType::LightImpact);
     }
@@ -96,7 +90,7 @@ void BananaObject::PullLeaf(int leaf)
 {
     const float gain = kOpeningPerScreen * (leaf == kLastLeaf ? kLastLeafResistance : 1.0f);
     if (!_drag.release.IsActive())
-        _drag.impulse = std::max(0.0f, gain * (_drag.lastHeight - FingerHeight()));
+        _drag.impulse = std::max(0.0f, gain * (_drag.lastHeight - pointer::Height()));
     if (_drag.impulse > 0.0f)
     {
         AudioManager::PlayLoopAdd(_drag.impulse * kLoudnessPerOpening);
@@ -107,7 +101,7 @@ void BananaObject::PullLeaf(int leaf)
     if (leaf == kLastLeaf && swipeLeaf > kFaceShowsAt)
         smileSpriteRenderer->SetEnabled(true);
 
-    _drag.lastHeight = FingerHeight();
+    _drag.lastHeight = pointer::Height();
     _drag.lastOpening = swipeLeaf;
     _drag.springTime = 0.0f;
 }

@@ -5,17 +5,11 @@
 #include "core/layers.hpp"
 #include "core/util/extensions.hpp"
 #include "engine/frame.hpp"
+#include "kobbits/common/beckon.hpp"
 
 namespace
 {
 constexpr float kFlightSeconds = 3.0f;
-constexpr float kHintDelay = 1.2f;
-constexpr float kHintPeriod = 1.6f;
-
-void LightPulse()
-{
-    Vibro::Pulse(HapticType::LightImpact);
-}
 } // namespace
 
 bool PickableGrain::IsFlying() const
@@ -38,7 +32,7 @@ void PickableGrain::Calm()
 
 void PickableGrain::Squash(float depth)
 {
-    LightPulse();
+    Vibro::Pulse(HapticType::LightImpact);
     AudioManager::PlaySound(SoundName::SadGrainTap);
     Calm();
     ShowTapFace(fear1Sprite);
@@ -57,7 +51,7 @@ void PickableGrain::WaitDelete()
 
 void PickableGrain::CancleDelete()
 {
-    LightPulse();
+    Vibro::Pulse(HapticType::LightImpact);
     Calm();
     const auto lookSick = [this] { ShowTapFace(sickSprite); };
     tweenScale = tween::Scale(*grainTweenTransform, 1.0f, 0.35f).With(Ease::OutBack);
@@ -71,17 +65,12 @@ void PickableGrain::HintDelete()
 
 Routine PickableGrain::Co_HintDelete()
 {
-    co_await WaitSeconds(kHintDelay);
+    co_await WaitSeconds(kBeckonDelay);
     while (true)
     {
-        SceneObject& model = *grainTweenTransform;
         tweenScale.Kill();
-        tweenScale = Sequence(*this)
-                         .Append(tween::Scale(model, 1.1f, 0.3f).With(Ease::OutCubic).OnComplete(LightPulse))
-                         .Append(tween::Scale(model, 1.05f, 0.1f).With(Ease::InCubic))
-                         .Append(tween::Scale(model, 1.2f, 0.3f).With(Ease::OutCubic).OnComplete(LightPulse))
-                         .Append(tween::Scale(model, 1.0f, 0.6f).With(Ease::InCubic));
-        co_await WaitSeconds(kHintPeriod);
+        tweenScale = Beckon(*grainTweenTransform);
+        co_await WaitSeconds(kBeckonPeriod);
     }
 }
 

@@ -1,21 +1,9 @@
 #include "kobbits/common/picking_fruit.hpp"
 
-#include "core/input/input1.hpp"
 #include "core/messenger.hpp"
-#include "engine/input/input.hpp"
-#include "engine/render/camera.hpp"
+#include "kobbits/common/pointer.hpp"
 
 #include <algorithm>
-
-bool PickingFruit::WasPressedInPlay()
-{
-    return input::WasPressed() && !Input1::IsPointerOverGameplayUI();
-}
-
-Ray PickingFruit::FingerRay()
-{
-    return Camera::Main()->ScreenRay(input::Position());
-}
 
 void PickingFruit::Report(std::string caption, TutorialLayoutObjectID hint) const
 {
@@ -33,8 +21,8 @@ Routine PickingFruit::PickGrains()
     Ref<PickableGrain> hinted;
     while (true)
     {
-        co_await WaitUntil(WasPressedInPlay);
-        const Ref<PickableGrain> grain = BadGrainAlong(FingerRay());
+        co_await WaitUntil(pointer::WasPressed);
+        const Ref<PickableGrain> grain = BadGrainUnderFinger();
         if (!CanPick(grain))
         {
             for (const Ref<PickableGrain>& each : std::exchange(picked, {}))
@@ -47,7 +35,7 @@ Routine PickingFruit::PickGrains()
 
         picked.push_back(grain);
         grain->ReadyDelete();
-        co_await WaitUntil(input::WasReleased);
+        co_await pointer::Release();
         if (!IsPairMode() || picked.size() == 2)
             co_return;
 

@@ -18,8 +18,8 @@ protected:
     // Ends when the finger has let go of a bad grain, or of the second of a pair. They are then in `picked`.
     Routine PickGrains();
 
-    // The bad grain that the finger may take there, if any.
-    virtual Ref<PickableGrain> BadGrainAlong(const Ray& ray) const = 0;
+    // The bad grain under the finger, if it may be taken.
+    virtual Ref<PickableGrain> BadGrainUnderFinger() const = 0;
     virtual Ref<PickableGrain> PartnerOf(const PickableGrain& grain) const = 0;
     virtual void Punch(PickableGrain& grain) = 0;
 
@@ -29,9 +29,6 @@ protected:
     void Report(std::string caption = {}, TutorialLayoutObjectID hint = {}) const;
 
     void ReportBadStage() const { Report(IsPairMode() ? "Match two bad" : "Remove bad"); }
-
-    static bool WasPressedInPlay();
-    static Ray FingerRay();
 
     std::vector<Ref<PickableGrain>> picked;
 

@@ -5,7 +5,6 @@
 #include "core/messenger.hpp"
 #include "core/util/extensions.hpp"
 #include "engine/math/rng.hpp"
-#include "engine/physics/physics.hpp"
 #include "kobbits/common/pointer.hpp"
 #include "kobbits/corn/corn_object.hpp"
 
@@ -24,10 +23,7 @@ constexpr float kPunchSeconds = 0.35f;
 // The side's bad grain that is being pressed in this frame, if there is one.
 GrainRef TappedGrain(int side)
 {
-    if (!pointer::WasPressed())
-        return {};
-    const auto hit = physics::Raycast(pointer::WorldRay(), physics::kUnlimited, layers::Sick | layers::Kobbits);
-    const GrainRef grain = hit ? hit->object->Get<CornGraneObject>() : nullptr;
+    const GrainRef grain = pointer::Pressed<CornGraneObject>(layers::Sick | layers::Kobbits);
     return grain && grain->Side == side ? grain : nullptr;
 }
 

@@ -4,7 +4,6 @@
 #include "app/haptics/vibro.hpp"
 #include "app/level_messages.hpp"
 #include "core/messenger.hpp"
-#include "engine/physics/physics.hpp"
 #include "kobbits/common/pointer.hpp"
 
 #include <algorithm>
@@ -32,8 +31,7 @@ Ref<CornGraneObject> CornBonusStage::TouchGrain() const
     if (!_isStarted || !input::IsHeld())
         return {};
     Messenger::Send(StageProgressMessage{1, 1});
-    const auto hit = physics::Raycast(pointer::WorldRay(), 100.0f);
-    const Ref<CornGraneObject> grain = hit ? hit->object->Get<CornGraneObject>() : nullptr;
+    const Ref<CornGraneObject> grain = pointer::Over<CornGraneObject>();
     return std::ranges::count(_cornGraneObjects, grain) > 0 ? grain : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/frame.hpp"
 #include "engine/math/rng.hpp"
 #include "engine/scene/template.hpp"
+#include "kobbits/common/beckon.hpp"
 
 namespace
 {
@@ -72,16 +73,12 @@ void CornGraneObject::WaitDelete()
 Routine CornGraneObject::Hint()
 {
     sphereCollider->SetRadius(originalColliderRadius * 2.0f);
-    co_await WaitSeconds(1.2f);
+    co_await WaitSeconds(kBeckonDelay);
     while (true)
     {
         tweenScale.Kill();
-        tweenScale = Sequence(Object())
-                         .Append(tween::Scale(Object(), 1.1f, 0.3f).With(Ease::OutCubic).OnComplete(LightPulse))
-                         .Append(tween::Scale(Object(), 1.05f, 0.1f).With(Ease::InCubic))
-                         .Append(tween::Scale(Object(), 1.2f, 0.3f).With(Ease::OutCubic).OnComplete(LightPulse))
-                         .Append(tween::Scale(Object(), 1.0f, 0.6f).With(Ease::InCubic));
-        co_await WaitSeconds(1.6f);
+        tweenScale = Beckon(Object());
+        co_await WaitSeconds(kBeckonPeriod);
     }
 }
 

@@ -3,13 +3,11 @@
 #include "app/audio/audio_manager.hpp"
 #include "app/haptics/vibro.hpp"
 #include "app/level_messages.hpp"
-#include "core/input/input1.hpp"
 #include "core/layers.hpp"
 #include "core/messenger.hpp"
 #include "engine/frame.hpp"
-#include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
-#include "engine/screen.hpp"
+#include "kobbits/common/pointer.hpp"
 #include "level/camera_object.hpp"
 
 namespace
@@ -22,14 +20,9 @@ constexpr float kSprayRate = 10.0f;
 constexpr float kOpeningPerScreen = 3.0f; // of downward drag
 constexpr int kPulseGaps[] = {3, 3, 2, 2, 2, 1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3};
 
-bool WasPressedInPlay()
-{
-    return input::WasPressed() && !Input1::IsPointerOverGameplayUI();
-}
-
 std::optional<RayHit> TouchedSkin()
 {
-    return physics::Raycast(Camera::Main()->ScreenRay(input::Position()), physics::kUnlimited, layers::Kobbit);
+    return physics::Raycast(pointer::WorldRay(), physics::kUnlimited, layers::Kobbit);
 }
 } // namespace
 
@@ -66,7 +59,7 @@ Routine OrangeObject::Co_Update_OpenLeafs()
             SetSpray(0.0f);
             isHeld = false;
         }
-        if (WasPressedInPlay() && TouchedSkin())
+        if (pointer::WasPressed() && TouchedSkin())
         {
             SetSpray(kSprayRate);
             Messenger::Send(StageProgressMessage{0, kStages});
@@ -122,10 +115,10 @@ Routine OrangeObject::Co_Update_OpenSections()
 Routine OrangeObject::OpenSection(Ref<OrangeSectionObject> section)
 {
     _drag = {};
-    float lastHeight = input::Position().y;
+    float lastHeight = pointer::Height();
     for (float progress = 0.0f; progress < kRunsOn;)
     {
-        const float height = input::Position().y;
+        const float height = pointer::Height();
         if (input::WasReleased() && _drag.impulse == 0.0f)
         {
             _drag.isHeld = false;
@@ -134,7 +127,7 @@ Routine OrangeObject::OpenSection(Ref<OrangeSectionObject> section)
         else if (input::WasReleased() && !_drag.inertia.IsActive())
             _drag.inertia = tween::Field(*this, _drag.impulse, 0.0f, 0.5f).OnComplete([this] { _drag.isHeld = false; });
 
-        if (WasPressedInPlay())
+        if (pointer::WasPressed())
         {
             _drag.StopInertia();
             Vibro::Pulse(HapticType::LightImpact);
@@ -147,7 +140,7 @@ Routine OrangeObject::OpenSection(Ref<OrangeSectionObject> section)
         if (_drag.isHeld)
         {
             if (!_drag.inertia.IsActive())
-                _drag.impulse = (lastHeight - height) / screen::Height() * kOpeningPerScreen;
+                _drag.impulse = (lastHeight - height) * kOpeningPerScreen;
             progress = Clamp01(progress + _drag.impulse);
             section->Open(progress);
             lastHeight = height;

@@ -3,8 +3,7 @@
 #include "app/audio/audio_manager.hpp"
 #include "core/layers.hpp"
 #include "core/messenger.hpp"
-#include "engine/input/input.hpp"
-#include "engine/screen.hpp"
+#include "kobbits/common/pointer.hpp"
 #include "level/camera_object.hpp"
 
 #include <algorithm>
@@ -20,16 +19,11 @@ constexpr float kWaveSeconds = 0.3f;
 constexpr LayerMask kTapMask = layers::Sick | layers::Grain | layers::Kobbits;
 constexpr LayerMask kPaintMask = layers::Kobbit | layers::Grain;
 
-// The pea that a tap meets first, if it is on that layer.
-Ref<PeaGrainObject> TappedPea(const Ray& ray, Layer layer)
+// The pea that the finger meets first, if it is on that layer.
+Ref<PeaGrainObject> TappedPea(Layer layer)
 {
-    const std::optional<RayHit> hit = physics::Raycast(ray, physics::kUnlimited, kTapMask);
-    return hit && hit->object->GetLayer() == layer ? hit->object->Get<PeaGrainObject>() : nullptr;
-}
-
-float FingerHeight()
-{
-    return input::Position().y / screen::Height();
+    const Ref<PeaGrainObject> pea = pointer::Over<PeaGrainObject>(kTapMask);
+    return pea && pea->Object().GetLayer() == layer ? pea : nullptr;
 }
 } // namespace
 
@@ -40,6 +34,14 @@ void PeasObject::InitFruit(LevelInfo& level)
     physics::SetGravity(kGravity);
     Init();
     StartRoutine(Co_Update());
+}
+
+// A pea in flight has left the level's tree, and would fall through the next level.
+void PeasObject::OnDestroy()
+{
+    for (const Ref<PeaGrainObject>& pea : grainsAll)
+        if (pea && pea->IsFlying())
+            Destroy(pea->Object());
 }
 
 void PeasObject::Init()
@@ -144,19 +146,19 @@ Routine PeasObject::Co_Update_Leafs(int currentPeaInd0)
     const std::span<const Ref<PeaObject>> pods = PodsOfPass(currentPeaInd0);
     const int count = int(pods.size());
     Ref<PeaObject> pod = pods.front();
-    float last = FingerHeight();
+    float last = pointer::Height();
     bool isHeld = false, hasBegun = false;
     int peeled = 0;
     while (peeled < count)
     {
-        const float y = FingerHeight();
+        const float y = pointer::Height();
         if (input::WasReleased())
             isHeld = false;
-        if (WasPressedInPlay())
+        if (pointer::WasPressed())
         {
             isHeld = true;
             last = y;
-            pod = pods[Clamp(FloorToInt(input::Position().x / screen::Width() * float(count)), 0, count - 1)];
+            pod = pods[Clamp(FloorToInt(pointer::Across() * float(count)), 0, count - 1)];
         }
         const float swipe = isHeld ? y - std::exchange(last, y) : 0.0f;
         if (swipe < 0.0f && !std::exchange(hasBegun, true))
@@ -252,9 +254,9 @@ void PeasObject::PulseFirstKind() const
         }
 }
 
-Ref<PickableGrain> PeasObject::BadGrainAlong(const Ray& ray) const
+Ref<PickableGrain> PeasObject::BadGrainUnderFinger() const
 {
-    return TappedPea(ray, layers::Sick);
+    return TappedPea(layers::Sick);
 }
 
 Ref<PickableGrain> PeasObject::PartnerOf(const PickableGrain& grain) const
@@ -280,7 +282,7 @@ Routine PeasObject::Co_Update_Fry(int currentPiaInd)
     int painted = 0;
     while (float(painted) / countAll < PaintCoef() && !std::ranges::all_of(pods, isDone))
     {
-        if (const auto hit = input::IsHeld() ? physics::Raycast(FingerRay(), 100.0f, kPaintMask) : std::nullopt)
+        if (const auto hit = input::IsHeld() ? physics::Raycast(pointer::WorldRay(), 100.0f, kPaintMask) : std::nullopt)
         {
             Report();
             const Ref<PeaGrainObject> pea = hit->object->Get<PeaGrainObject>();
@@ -303,8 +305,8 @@ Routine PeasObject::Co_Update_Complete()
     bool isHeld = false;
     while (true)
     {
-        isHeld = WasPressedInPlay() || (isHeld && !input::WasReleased());
-        if (const Ref<PeaGrainObject> pea = isHeld ? TappedPea(FingerRay(), layers::Grain) : nullptr)
+        isHeld = pointer::WasPressed() || (isHeld && !input::WasReleased());
+        if (const Ref<PeaGrainObject> pea = isHeld ? TappedPea(layers::Grain) : nullptr)
             pea->ShowWave(kWaveSeconds);
         co_await NextFrame();
     }

@@ -17,6 +17,7 @@ public:
     std::vector<Ref<SceneObject>> queuePos; // entry k is where pod k waits; further pods take the last
 
 private:
+    void OnDestroy() override;
     void Init();
     Routine Co_Update();
     Routine Co_Update_Leafs(int currentPeaInd0);
@@ -28,7 +29,7 @@ private:
     Routine Co_Update_Complete();
     Routine RemoveTapped();
 
-    Ref<PickableGrain> BadGrainAlong(const Ray& ray) const override;
+    Ref<PickableGrain> BadGrainUnderFinger() const override;
     Ref<PickableGrain> PartnerOf(const PickableGrain& grain) const override;
     void Punch(PickableGrain& grain) override;
 

@@ -1,22 +1,11 @@
 #include "kobbits/plain_raspberry/raspberry.hpp"
 
-#include "core/input/input1.hpp"
 #include "core/layers.hpp"
-#include "engine/input/input.hpp"
 #include "engine/math/rng.hpp"
 #include "engine/physics/physics.hpp"
-#include "engine/render/camera.hpp"
+#include "kobbits/common/pointer.hpp"
 
 #include <algorithm>
-
-namespace
-{
-Ref<RaspberryGrain> GrainUnderFinger()
-{
-    const std::optional<RayHit> hit = physics::Raycast(Camera::Main()->ScreenRay(input::Position()));
-    return hit ? hit->object->Get<RaspberryGrain>() : nullptr;
-}
-} // namespace
 
 void Raspberry::OnWake()
 {
@@ -45,7 +34,7 @@ void Raspberry::OnUpdate()
 void Raspberry::MatchInputProcessing()
 {
     CheckChangeSide();
-    if (input::WasPressed() && !IsRoundComplete() && !Input1::IsPointerOverGameplayUI())
+    if (pointer::WasPressed() && !IsRoundComplete())
         ProcessInput();
 }
 
@@ -57,7 +46,7 @@ void Raspberry::CheckChangeSide()
 
 void Raspberry::ProcessInput()
 {
-    Select(GrainUnderFinger());
+    Select(pointer::Over<RaspberryGrain>());
 }
 
 void Raspberry::Select(Ref<RaspberryGrain> grain)
@@ -106,7 +95,7 @@ void Raspberry::FinishRound()
 void Raspberry::PaintingInputProcessing()
 {
     CheckAllPainted();
-    if (const Ref<RaspberryGrain> grain = input::IsHeld() ? GrainUnderFinger() : nullptr)
+    if (const Ref<RaspberryGrain> grain = input::IsHeld() ? pointer::Over<RaspberryGrain>() : nullptr)
         grain->SetMaterial(_paintedMaterial);
 }
 

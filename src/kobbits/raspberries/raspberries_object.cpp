@@ -4,7 +4,7 @@
 #include "core/layers.hpp"
 #include "core/messenger.hpp"
 #include "engine/frame.hpp"
-#include "engine/input/input.hpp"
+#include "kobbits/common/pointer.hpp"
 #include "level/camera_object.hpp"
 
 #include <algorithm>
@@ -177,10 +177,9 @@ std::vector<Ref<RaspberryGrainObject>> RaspberriesObject::SickOnSide() const
     return sick;
 }
 
-Ref<PickableGrain> RaspberriesObject::BadGrainAlong(const Ray& ray) const
+Ref<PickableGrain> RaspberriesObject::BadGrainUnderFinger() const
 {
-    const std::optional<RayHit> hit = physics::Raycast(ray, physics::kUnlimited, layers::Sick);
-    const Ref<RaspberryGrainObject> grain = hit ? hit->object->Get<RaspberryGrainObject>() : nullptr;
+    const Ref<RaspberryGrainObject> grain = pointer::Over<RaspberryGrainObject>(layers::Sick);
     return grain && grain->SideInd == side ? grain : nullptr;
 }
 
@@ -208,7 +207,7 @@ Routine RaspberriesObject::Co_Update_Draw()
     while (painted / countAll < PaintCoef() && std::ranges::any_of(grains, IsLeftToPaint))
     {
         if (input::IsHeld())
-            for (const RayHit& hit : physics::SphereCastAll(FingerRay(), kBrushRadius, 100.0f, kPaintMask))
+            for (const RayHit& hit : physics::SphereCastAll(pointer::WorldRay(), kBrushRadius, 100.0f, kPaintMask))
             {
                 const Ref<RaspberryGrainObject> grain = hit.object->Get<RaspberryGrainObject>();
                 if (!grain || hit.point.z > kFarHalf)

@@ -45,7 +45,7 @@ private:
     Routine Co_Rotate(Ref<SceneObject> rotatedTransform, float anglePerSecond);
     void Finish();
 
-    Ref<PickableGrain> BadGrainAlong(const Ray& ray) const override;
+    Ref<PickableGrain> BadGrainUnderFinger() const override;
     Ref<PickableGrain> PartnerOf(const PickableGrain& grain) const override;
     void Punch(PickableGrain& grain) override;
 

@@ -3,11 +3,9 @@
 #include "app/audio/audio_manager.hpp"
 #include "app/haptics/continuous_haptics.hpp"
 #include "app/level_messages.hpp"
-#include "core/input/input1.hpp"
 #include "core/messenger.hpp"
 #include "engine/console.hpp"
-#include "engine/input/input.hpp"
-#include "engine/screen.hpp"
+#include "kobbits/common/pointer.hpp"
 #include "level/camera_object.hpp"
 
 #include <algorithm>
@@ -78,12 +76,7 @@ void Watermelon::StartFruit()
 
 void Watermelon::OnLateUpdate()
 {
-    if (input::WasPressed() && !Input1::IsPointerOverGameplayUI())
-        PointerDown(input::Position());
-    if (input::WasReleased())
-        PointerUp(input::Position());
-    if (input::IsHeld() && isPress)
-        PointerStay(input::Position());
+    pointer::Poll(*this);
 }
 
 void Watermelon::PointerDown(Vec2 position)

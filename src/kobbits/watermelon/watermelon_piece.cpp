@@ -2,17 +2,14 @@
 
 #include "app/audio/audio_manager.hpp"
 #include "app/haptics/vibro.hpp"
-#include "engine/input/input.hpp"
 #include "engine/math/rng.hpp"
-#include "engine/physics/physics.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
+#include "kobbits/common/pointer.hpp"
 
 #include <algorithm>
 
 namespace
 {
-constexpr float kReach = 100.0f;
 constexpr float kThrow = 2.5f;
 constexpr float kFall = 10.0f;
 constexpr float kBeat = 0.3f; // of the dance
@@ -44,8 +41,7 @@ void WatermelonPiece::OnUpdate()
 {
     if (!_isStarted || !input::IsHeld())
         return;
-    const auto hit = physics::Raycast(Camera::Main()->ScreenRay(input::Position()), kReach);
-    const Ref<WatermelonGrain> grain = hit ? hit->object->Get<WatermelonGrain>() : nullptr;
+    const Ref<WatermelonGrain> grain = pointer::Over<WatermelonGrain>();
     if (!grain || std::ranges::count(*_currentSide, grain) == 0)
         return;
     Vibro::Pulse(HapticType::LightImpact);

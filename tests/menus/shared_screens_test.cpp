@@ -121,6 +121,7 @@ TEST_F(SharedScreens, AFullTruckBoxLeadsThroughAnAdToTheConvoy)
     ASSERT_TRUE(Shows("CAR"));
     ASSERT_TRUE(Press("claimButton"));
     ASSERT_TRUE(game->WaitUntil([] { return MetaVariables::ShowMetaObject() == OBJECT_TRUCK; }));
+    EXPECT_EQ(prefs::GetInt("UserLevel"), 15) << "quitting now must not offer the same box again";
     EXPECT_EQ(MetaVariables::ShowMetaObjectSubType, Modules::DataModule->trucksData.LastGeneratedTruck());
     EXPECT_THAT(DataObjectsCalculator::GetMetaTrucksOpened(), Contains(*MetaVariables::ShowMetaObjectSubType));
     ASSERT_TRUE(Reaches("MetaGameplay"));

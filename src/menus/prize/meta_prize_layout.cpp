@@ -51,6 +51,14 @@ void HideLayout()
     LayoutEvents::SendSetLayoutActiveEvent(Layouts::META_PRIZE_LAYOUT, false);
 }
 
+// In the frame that saves the prize: a player who quit between the two would win the same box again.
+void CompleteLevel()
+{
+    LevelsData& levels = Modules::DataModule->levelsData;
+    AnalyticsModule::LogLevelCompleted(levels);
+    levels.GetNextLevelIndex();
+}
+
 void ShowLoadingScreen()
 {
     if (LoaderSimulation::Instance)
@@ -152,6 +160,7 @@ void MetaPrizeLayout::ClaimPrize()
     LastGeneratedPrizeSaver::SaveLastGeneratedPrize();
     MetaVariables::SetShowMetaObject(metaPrizeType);
     MetaVariables::ShowMetaObjectSubType = Modules::DataModule->CatalogOf(metaPrizeType)->LastGenerated();
+    CompleteLevel();
 
     if (Corvanel::remoteConfig.IsShowMeta())
     {
@@ -181,6 +190,7 @@ void MetaPrizeLayout::OnLoseButtonClick()
     if (_stage != Stage::Offering)
         return;
     LastGeneratedPrizeSaver::SaveLastGeneratedPrizeAsLosed();
+    CompleteLevel();
     const bool toMetaGame = Corvanel::remoteConfig.IsShowMeta() && Corvanel::remoteConfig.IsShowMetaLose();
     if (toMetaGame)
         ShowLoadingScreen();
@@ -192,10 +202,8 @@ void MetaPrizeLayout::Leave(bool toMetaGame)
     _stage = Stage::Done;
     HideLayout();
     LevelsData& levels = Modules::DataModule->levelsData;
-    AnalyticsModule::LogLevelCompleted(levels);
-    const int next = levels.GetNextLevelIndex();
     if (!toMetaGame)
-        return GameLevelLoader::LoadGameLevel(*levels.GetLevel(next), false);
+        return GameLevelLoader::LoadGameLevel(*levels.GetLevel(levels.CurrentLevel()), false);
     WaiterModule::StopCoroutines();
     GameStateEvents::SendEnterMetaGameStateEvent();
 }

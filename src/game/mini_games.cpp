@@ -2,11 +2,12 @@
 
 #include "kobbits/avocado/avocado_object.hpp"
 #include "kobbits/banana/bananas_object.hpp"
-#include "kobbits/orange/orange_object.hpp"
 #include "kobbits/corn/corn_template.hpp"
+#include "kobbits/orange/orange_object.hpp"
 #include "kobbits/peas/peas_template.hpp"
 #include "kobbits/raspberries/raspberries_template.hpp"
 #include "kobbits/watermelon/watermelon.hpp"
+#include "level/bead_sort/bead_sort_controller.hpp"
 
 std::vector<MiniGameTemplate> MiniGames()
 {
@@ -15,9 +16,8 @@ std::vector<MiniGameTemplate> MiniGames()
         {KOBBIT_RASPBERRIE, BuildRaspberries}, {KOBBIT_PEA, BuildPeas},
         {KOBBIT_ORANGE, BuildOrange},          {KOBBIT_AVOKADO, BuildAvocado},
         {KOBBIT_WATERMELON, BuildWatermelon},  {KOBBIT_BANANA, BuildBananas},
-        {KOBBIT_RASPBERRIE, BuildRaspberries},
-        {KOBBIT_PEA, BuildPeas},
-        {KOBBIT_BANANA, BuildBananas},
-        {KOBBIT_CORN, BuildCorn},
+        {KOBBIT_RASPBERRIE, BuildRaspberries}, {KOBBIT_PEA, BuildPeas},
+        {KOBBIT_BANANA, BuildBananas},         {KOBBIT_CORN, BuildCorn},
+        {LEVEL_BEAD_SORT, BuildBeadSort},
     };
 }

@@ -8,6 +8,7 @@ void PlayOrange(Harness& game);
 void PlayAvocado(Harness& game);
 void PlayWatermelon(Harness& game);
 void PlayRaspberries(Harness& game);
+void PlayBeadSort(Harness& game);
 void PlayRunner(Harness& game);
 void VisitConvoy(Harness& game);
 
@@ -15,12 +16,17 @@ std::span<const Player> Players()
 {
     static const std::vector<Player> players = {
         // The class at the root of the level, and its player.
-        {"BananasObject", PlayBanana},           {"PeasObject", PlayPeas},       {"OrangeObject", PlayOrange},
-        {"AvocadoObject", PlayAvocado},          {"Watermelon", PlayWatermelon}, {"RaspberriesObject", PlayRaspberries},
+        {"BananasObject", PlayBanana},
+        {"PeasObject", PlayPeas},
+        {"OrangeObject", PlayOrange},
+        {"AvocadoObject", PlayAvocado},
+        {"Watermelon", PlayWatermelon},
+        {"RaspberriesObject", PlayRaspberries},
         {"BananasObject", PlayBanana},
         {"CornObject", PlayCorn},
         {"PeasObject", PlayPeas},
         {"RaspberriesObject", PlayRaspberries},
+        {"BeadSortController", PlayBeadSort},
         {"SliceGameplayController", PlayRunner},
     };
     return players;

@@ -1,0 +1,77 @@
+#include "support/mini_game_test.hpp"
+
+#include "engine/physics/physics.hpp"
+#include "level/bead_sort/bead_sort_controller.hpp"
+
+namespace
+{
+std::string Record(const std::string& kobbits, const std::string& otherFields = "")
+{
+    return R"({"Kobbit":-5,)" + otherFields + R"("beadSortMechanic":{"Kobbits":[)" + kobbits + "]}}";
+}
+
+const std::string kTwoKinds = R"({"Kobbit":17,"Amount":8},{"Kobbit":13,"Amount":8})";
+const std::string kThreeKinds = kTwoKinds + R"(,{"Kobbit":11,"Amount":20,"IsStartEmpty":true})";
+
+using BeadSortTest = MiniGameTest;
+
+TEST_F(BeadSortTest, IsPlayedToTheClaimScreen)
+{
+    ExpectPlayable({Record(kThreeKinds), Record(kTwoKinds, R"("IsQueue":true,)"),
+                    Record(R"({"Kobbit":17,"Amount":100},{"Kobbit":4,"Amount":100})")});
+}
+
+TEST_F(BeadSortTest, CanBeLeftInMidAction)
+{
+    ExpectCleanExits(Record(kThreeKinds), 3.5f);
+}
+
+TEST_F(BeadSortTest, UnplayableEntriesAreDroppedAndALevelWithoutTwoKindsIsPassed)
+{
+    ExpectPlayable({R"({"Kobbit":-5})", Record(R"({"Kobbit":4},{"Kobbit":4},{"Kobbit":99},{"Kobbit":5,"Amount":0})"),
+                    Record(R"({"Kobbit":0},{"Kobbit":1},{"Kobbit":2},{"Kobbit":3},{"Kobbit":4},{"Kobbit":5},
+                              {"Kobbit":6})")});
+    EXPECT_EQ(Logged("drops the entry"), 4);
+    EXPECT_EQ(Logged("has nothing to play"), 2);
+}
+
+TEST_F(BeadSortTest, TheTubeTakesOnlyTheSelectedKindAndTheNextLevelKeepsItsGravity)
+{
+    const std::string record = Record(kTwoKinds, R"("IsQueue":true,)");
+    StartWithLevels(record + "," + record);
+    ASSERT_TRUE(Shows("Press to start"));
+    game->Wait(3.0f);
+    const Ref<BeadSortTube> tube = FindComponent<BeadSortTube>();
+    const auto heldAfterSweeping = [&](float toward) {
+        game->Down({0.5f, 0.5f});
+        game->MoveTo({toward, 0.5f}, 1.0f);
+        game->Wait(0.5f);
+        const std::size_t held = tube->Object().GetAllInChildren<BeadSortFruit>().size();
+        game->Up();
+        game->Wait(1.0f);
+        return held;
+    };
+    EXPECT_EQ(heldAfterSweeping(0.7f), 0u); // the queue has put the pears on the right
+    EXPECT_FALSE(look::ShowsText("Press to start"));
+    game->Tap(look::OnScreen(FindComponents<BeadSortSelectButton>().back()->Object()));
+    EXPECT_EQ(tube->CurrentType(), KOBBIT_PEAR);
+    EXPECT_GT(heldAfterSweeping(0.42f), 0u);
+
+    ASSERT_TRUE(Press("debugButton"));
+    ASSERT_TRUE(Press("nextLevelButton"));
+    game->Wait(2.0f);
+    EXPECT_EQ(physics::Gravity().y, -30.0f);
+}
+
+TEST_F(BeadSortTest, ABeadThatFallsOffComesBack)
+{
+    StartWithLevels(Record(kThreeKinds));
+    game->Wait(4.0f);
+    const Ref<BeadSortFruit> bead = FindComponent<BeadSortFruit>();
+    const Vec3 center = FindComponent<BeadSortPlate>()->Object().Position();
+    bead->Object().SetPosition(center + Vec3{2.0f, 1.0f, 0.0f});
+    game->Wait(3.0f);
+    EXPECT_LT(Distance(bead->Object().Position(), center), 1.1f);
+    EXPECT_NE(bead->IsActive, bead->InRightSector);
+}
+} // namespace

@@ -20,6 +20,7 @@ namespace render
 {
 namespace
 {
+constexpr int kLargestDoubledSide = 2048;
 constexpr float kPatternTilesAcross = 5.0f;
 constexpr Color kSideBars = Rgb(0x3B2A4D);
 
@@ -134,12 +135,13 @@ void DrawItems(const std::vector<DrawItem>& items, const View& view)
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Copy(const RenderTarget& from, GLuint to, int x = 0)
+// From a target of the same size as `area`, or of twice that.
+void Copy(const RenderTarget& from, GLuint to, glm::ivec2 area, int x = 0)
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.frame);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, from.width, from.height, x, 0, x + from.width, from.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, from.width, from.height, x, 0, x + area.x, area.y, GL_COLOR_BUFFER_BIT,
+                      from.width == area.x ? GL_NEAREST : GL_LINEAR);
 }
 
 void DrawWorld(DrawList& list, const View& view, const RenderTarget& target);
@@ -154,8 +156,7 @@ void RenderInto(Texture& texture)
     const GlName frame(glGenFramebuffers, glDeleteFramebuffers);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.gpu->name, 0);
-    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, texture.width, texture.height, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+    Copy(target, frame, {texture.width, texture.height});
     glBindTexture(GL_TEXTURE_2D, texture.gpu->name);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -205,11 +206,10 @@ void WarmUp()
     DrawWorld(list, {}, *device->world);
 }
 
-void Fit(std::optional<RenderTarget>& target, RenderTarget::Kind kind)
+void Fit(std::optional<RenderTarget>& target, glm::ivec2 size, RenderTarget::Kind kind)
 {
-    const int width = int(screen::Width()), height = int(screen::Height());
-    if (!target || target->width != width || target->height != height || target->kind != kind)
-        target.emplace(width, height, kind);
+    if (!target || target->width != size.x || target->height != size.y || target->kind != kind)
+        target.emplace(size.x, size.y, kind);
 }
 } // namespace
 
@@ -232,10 +232,12 @@ void Shutdown()
 
 Stats DrawPicture(Purpose purpose)
 {
-    // Multisampling takes a software renderer too much time and memory for play.
-    const bool isMultisampled = !device->isSoftware || purpose == Purpose::Still;
-    Fit(device->world, isMultisampled ? RenderTarget::Kind::Multisampled : RenderTarget::Kind::Readable);
-    Fit(device->picture, RenderTarget::Kind::Flat);
+    // Multisampling takes a software renderer too much time and memory, so its edges are filtered instead.
+    using enum RenderTarget::Kind;
+    const glm::ivec2 size = screen::Size();
+    const bool isDoubled = purpose == Purpose::Still && std::max(size.x, size.y) <= kLargestDoubledSide;
+    Fit(device->world, isDoubled ? size * 2 : size, isDoubled || device->isSoftware ? Readable : Multisampled);
+    Fit(device->picture, size, Flat);
     if (purpose == Purpose::Play && ++device->pictureCount == 2) // the first is not kept waiting
         WarmUp();
 
@@ -247,8 +249,9 @@ Stats DrawPicture(Purpose purpose)
     PrepareTextures(overlay);
     DrawWorld(world, view, *device->world);
     glBindFramebuffer(GL_FRAMEBUFFER, device->picture->frame);
-    if (isMultisampled)
-        Copy(*device->world, device->picture->frame);
+    glViewport(0, 0, size.x, size.y);
+    if (isDoubled || !device->isSoftware)
+        Copy(*device->world, device->picture->frame, size);
     else
         gpu::FilterEdges(*device->world);
     DrawItems(overlay.items, {.projection = glm::ortho(0.0f, screen::Width(), 0.0f, screen::Height(), -1e4f, 1e4f)});
@@ -264,7 +267,8 @@ void Present(int windowWidth, int windowHeight)
         glClearColor(kSideBars.r, kSideBars.g, kSideBars.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    Copy(*device->picture, 0, (windowWidth - device->picture->width) / 2);
+    const RenderTarget& picture = *device->picture;
+    Copy(picture, 0, {picture.width, picture.height}, (windowWidth - picture.width) / 2);
 }
 
 void Finish()

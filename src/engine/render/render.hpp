@@ -19,7 +19,7 @@ void Shutdown();
 enum class Purpose
 {
     Play,
-    Still, // has a graphics card's smooth edges on any device, however long they take
+    Still, // drawn at twice the size and halved, however long that takes
 };
 
 // Draws a picture of the screen's size, off screen.

@@ -24,6 +24,7 @@ void KobbitBoxController::AnimateKobbitFlyToBox(KobbitType kobbitType)
 void KobbitBoxController::OnMessage(const LoadNextLevelMessage&)
 {
     backgroundAnimator->StopBackgroundAnimation();
+    kobbitFlyToBoxAnimator->StopAllRoutines();
     kobbitBox->SetActive(false);
     boxShakeAnimator->Clear();
 }

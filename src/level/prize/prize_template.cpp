@@ -25,15 +25,37 @@ struct Framing
     Vec3 tapCenter;
     float kobbitSize;
     Vec3 characterOffset;
+    Vec3 confettiOffset;
+    float confettiScale;
     Vec3 silhouetteCenter;
     float silhouetteSize;
     float glowSize;
 };
 
 const Framing kGameplay{
-    {-0.1f, 0.05f, 0.0f}, 1.0f, {0.0f, 1.1f, 0.0f}, 0.55f, {0.0f, 0.2f, 0.0f}, {0.0f, 7.4f, 0.0f}, 13.0f, 7.0f};
+    .boxOffset = {-0.1f, 0.15f, 0.0f},
+    .boxScale = 0.82f,
+    .tapCenter = {0.0f, 1.3f, 0.0f},
+    .kobbitSize = 0.55f,
+    .characterOffset = {0.0f, 0.2f, 0.0f},
+    .confettiOffset = kZero,
+    .confettiScale = 1.0f,
+    .silhouetteCenter = {0.0f, 7.4f, 0.0f},
+    .silhouetteSize = 12.0f,
+    .glowSize = 7.0f,
+};
 const Framing kRunner{
-    {0.06f, -0.08f, 0.0f}, 1.1f, {0.0f, 0.0f, -2.0f}, 0.7f, {0.25f, -0.15f, 0.0f}, {0.0f, 2.0f, 0.0f}, 14.0f, 8.0f};
+    .boxOffset = {0.06f, -0.08f, 0.0f},
+    .boxScale = 1.1f,
+    .tapCenter = {0.0f, 0.0f, -2.0f},
+    .kobbitSize = 0.7f,
+    .characterOffset = {0.25f, -0.15f, 0.0f},
+    .confettiOffset = {0.0f, -2.3f, 0.4f},
+    .confettiScale = 0.55f,
+    .silhouetteCenter = {0.0f, 2.0f, 0.0f},
+    .silhouetteSize = 13.0f,
+    .glowSize = 8.0f,
+};
 
 // The front wall. Its uvs span it, for the wrapping paper.
 Mesh Wall()
@@ -156,7 +178,11 @@ KobbitBoxController& AddGiftBox(SceneObject& root, const Framing& framing)
     shake.kobbitBox = box;
     shake.boxCap = AddMesh(pose, "Lid", lidModel, materials::Glossy(), kUp * (kSide / 2.0f + 0.04f)).Object();
     shake.boxCap->SetActive(false);
-    shake.confettiParticles = effects::Once(effects::ConfettiFall);
+    shake.confettiParticles = [&framing](SceneObject& confetti) -> SceneObject& {
+        confetti.Add<RemoveWhenFinished>();
+        effects::ConfettiFall(confetti.AddChild("Paper", framing.confettiOffset), {}, framing.confettiScale);
+        return confetti;
+    };
     shake.slicedBox = [&framing](SceneObject& shards) -> SceneObject& {
         BuildShards(shards, framing);
         return shards;

@@ -70,6 +70,7 @@ Routine ObjectPrizeView::AnimateTruckPrize()
 
 void ObjectPrizeView::Clear()
 {
+    StopAllRoutines();
     spriteHolder->SetActive(false);
     backgroundAnimator->StopBackgroundAnimation();
 }

@@ -8,6 +8,8 @@
 #include "kobbits/raspberries/raspberries_template.hpp"
 #include "kobbits/watermelon/watermelon.hpp"
 #include "level/bead_sort/bead_sort_controller.hpp"
+#include "level/match3d/pairs/match3d_merge.hpp"
+#include "level/match3d/sorting/match3d_sorting.hpp"
 
 std::vector<MiniGameTemplate> MiniGames()
 {
@@ -18,6 +20,7 @@ std::vector<MiniGameTemplate> MiniGames()
         {KOBBIT_WATERMELON, BuildWatermelon},  {KOBBIT_BANANA, BuildBananas},
         {KOBBIT_RASPBERRIE, BuildRaspberries}, {KOBBIT_PEA, BuildPeas},
         {KOBBIT_BANANA, BuildBananas},         {KOBBIT_CORN, BuildCorn},
-        {LEVEL_BEAD_SORT, BuildBeadSort},
+        {LEVEL_BEAD_SORT, BuildBeadSort},      {KOBBIT_MATCH, BuildMatch3dMerge},
+        {KOBBIT_SORT, BuildMatch3dSorting},
     };
 }

@@ -9,6 +9,8 @@ void PlayAvocado(Harness& game);
 void PlayWatermelon(Harness& game);
 void PlayRaspberries(Harness& game);
 void PlayBeadSort(Harness& game);
+void PlayPairs(Harness& game);
+void PlaySorting(Harness& game);
 void PlayRunner(Harness& game);
 void VisitConvoy(Harness& game);
 
@@ -28,6 +30,8 @@ std::span<const Player> Players()
         {"RaspberriesObject", PlayRaspberries},
         {"BeadSortController", PlayBeadSort},
         {"SliceGameplayController", PlayRunner},
+        {"Match3dMerge", PlayPairs},
+        {"Match3dSorting", PlaySorting},
     };
     return players;
 }

@@ -74,4 +74,19 @@ TEST_F(BeadSortTest, ABeadThatFallsOffComesBack)
     EXPECT_LT(Distance(bead->Object().Position(), center), 1.1f);
     EXPECT_NE(bead->IsActive, bead->InRightSector);
 }
+
+TEST_F(BeadSortTest, WildSweepsLoseNoBeadAndTheLevelCanStillBeWon)
+{
+    StartWithLevels(Record(kTwoKinds + R"(,{"Kobbit":11,"Amount":60},{"Kobbit":4,"Amount":40})"));
+    ASSERT_TRUE(Shows("Press to start"));
+    Rng finger;
+    const auto anywhere = [&] { return Vec2{finger.Float(0.2f, 0.8f), finger.Float(0.1f, 0.7f)}; };
+    for (int sweep = 0; sweep < 200; ++sweep)
+        game->Drag(anywhere(), anywhere(), finger.Float(0.05f, 1.2f));
+    game->Wait(3.0f);
+    const Vec3 center = FindComponent<BeadSortPlate>()->Object().Position();
+    for (const Ref<BeadSortFruit>& bead : FindComponents<BeadSortFruit>())
+        EXPECT_LT(Distance(bead->Object().Position(), center), 1.2f);
+    EXPECT_EQ(PlayLevel(*game, 300.0f), Outcome::Won);
+}
 } // namespace

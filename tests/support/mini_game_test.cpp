@@ -54,6 +54,7 @@ void MiniGameTest::PressDebugNext()
 {
     ASSERT_TRUE(Press("debugButton"));
     ASSERT_TRUE(Press("nextLevelButton"));
+    game->Wait(0.1f); // an ad card may be about to come up, and would swallow the next tap
     ASSERT_TRUE(Press("debugButton"));
     game->Wait(0.6f); // the panel takes presses until it has faded
 }

@@ -16,6 +16,8 @@ constexpr int kMostSectors = 6;
 constexpr float kWallHeight = 0.34f;
 constexpr float kSectorHeight = 0.62f;    // over any heap, and under the tube's mouth
 constexpr float kFloorBrightness = 0.76f; // beads must stand out on a floor of their own colour
+constexpr float kKnobRadius = 0.12f;
+constexpr float kKnobHeight = 0.66f;
 constexpr int kRimPlanks = 20;
 constexpr float kFloorDepth = 0.1f; // under the dish's own floor
 
@@ -134,6 +136,11 @@ void AddDish(BeadSortController& level)
     dish.Add<BlobShadow>(1.65f, kFloorDepth);
     dish.Add<CylinderCollider>(1.02f, 1.0f, ColliderAxis::Y, -kUp * 0.5f);
     level._spawnSegmentsPoint = dish;
+
+    // Without this knob a bead could rest where the dividers meet.
+    static const MeshPtr knob = Share(mesh::Capsule(kKnobRadius, kKnobHeight, 16));
+    SceneObject& hub = AddMesh(dish, "Knob", knob, materials::Glossy(), kUp * 0.15f).Object();
+    hub.Add<CapsuleCollider>(kKnobRadius, kKnobHeight).friction = 0.0f;
     for (int i = 0; i < kRimPlanks; ++i)
     {
         const float angle = 360.0f * float(i) / kRimPlanks;
@@ -275,6 +282,7 @@ void AddWin(BeadSortController& level)
         Share((mesh::Cylinder(1.15f, 0.1f, 0.03f, 48).Painted(palette::cream) + mesh::Torus(1.16f, 0.09f, 48))
                   .Turned({-90.0f, 0.0f, 0.0f}));
     level._winAnimations = AddMesh(level.Object(), "Platter", plate, materials::Matte(), kUp * 1.3f).Object();
+    level._winAnimations->SetLocalScale(0.9f);
     level._winAnimations->SetActive(false);
     level._winAnimations->Add<Platter>();
     level._winEffect = effects::ConfettiBurst(level._levelObject->AddChild("Confetti"), {}, 0.6f);

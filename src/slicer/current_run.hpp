@@ -4,6 +4,8 @@
 #include "app/data/data_module.hpp"
 #include "core/modules.hpp"
 
+#include <fmt/core.h>
+
 namespace current_run
 {
 inline LevelsData& Levels()
@@ -19,6 +21,11 @@ inline LevelInfo& Level()
 inline int Number()
 {
     return Levels().UserLevel() + 1;
+}
+
+inline std::string Title()
+{
+    return fmt::format("LEVEL {0}", Number());
 }
 
 // Simple unless the level asks for the bomb.

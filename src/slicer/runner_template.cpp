@@ -46,7 +46,8 @@ SlicerCamera& CreateCamera()
         backdrops::AddCloud(object, {cloud.x, cloud.y, kViewDistance - 2.0f}, cloud.z);
 
     auto& chase = object.Add<SlicerCamera>();
-    chase._cameraSettings = {{{0.0f, 3.5f, -5.0f}, {23.5f, 0.0f, 0.0f}, 54.0f},
+    // From any closer, the swing to the bomb finish's side view would lose the body off the edge of a tall screen.
+    chase._cameraSettings = {{{0.0f, 4.0f, -6.0f}, {23.0f, 0.0f, 0.0f}, 54.0f},
                              {{0.0f, 1.5f, -3.0f}, {13.0f, 0.0f, 0.0f}, 70.0f},
                              {{0.0f, 5.0f, -4.5f}, {34.0f, 0.0f, 0.0f}, 55.0f}};
     return chase;

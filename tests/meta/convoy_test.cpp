@@ -92,6 +92,19 @@ TEST_F(MetaTest, ABlockedRoadOffersARestartAndTheLevels)
     Sounds::SetOn(false);
 }
 
+TEST_F(MetaTest, AFreeRestartLeavesAForwardOnlyCameraWhereItIs)
+{
+    Visit({.riders = {0}, .rails = {0}}, R"("restartRewarded": 0, "cameraCanMoveBack": 0)");
+    RideToBlock();
+    const SceneObject& camera = CameraMeta::Instance()->Object();
+    EXPECT_NEAR(camera.Position().x, FrontX() - 24.0f, 6.0f);
+    const float stop = FrontX();
+    ASSERT_TRUE(Press("restartButtonNR"));
+    EXPECT_FALSE(Opens("AdCard", 1.0f));
+    EXPECT_LT(FrontX(), stop - 400.0f);
+    EXPECT_NEAR(camera.Position().x, stop - 24.0f, 6.0f);
+}
+
 TEST_F(MetaTest, ARestartAtSpeedEndsTheCheerAndThePendingHint)
 {
     Visit({.riders = {0}, .rails = {0}});

@@ -1,13 +1,20 @@
 #include "support/game_test.hpp"
 
+#include "app/audio/sounds.hpp"
+#include "core/game_state_events.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/frame.hpp"
 #include "engine/platform/prefs.hpp"
+#include "slicer/body/slice_finish_controller.hpp"
 #include "slicer/body/slice_gameplay_controller.hpp"
+#include "slicer/screens/slice_debug_menu_layout.hpp"
 #include "slicer/track/chunk_design.hpp"
 #include "slicer/track/chunk_editor_tools.hpp"
 #include "slicer/track/slice_objects_builder.hpp"
 
 #include <fmt/core.h>
+
+#include <set>
 
 namespace
 {
@@ -21,12 +28,20 @@ std::string Track(const std::string& chunks, int finish = 0, int kind = LEVEL_SA
         chunks, finish);
 }
 
+const char* const kRamp = R"("ChunkStart","ChunkSpringboard01")";
 const std::string kShortTrack = Track(R"("ChunkStart","ChunkFinish01")");
 
 class Runner : public GameTest
 {
 protected:
     static SceneObject& Body() { return FindComponent<SliceGameplayController>()->Object(); }
+
+    void Reload()
+    {
+        const Ref<SceneObject> body = Body();
+        GameStateEvents::SendReloadStateEvent();
+        ASSERT_TRUE(game->WaitUntil([&] { return !body && FindObject("SliceStartLayout"); }));
+    }
 
     // One tap, and no steering.
     bool CoastsToAnEndScreen()
@@ -45,11 +60,8 @@ TEST_P(BuiltInRunnerLevel, EndsWithoutSteeringAndIsWonWithIt)
     StartAtLevel(GetParam());
     game->Wait(0.6f);
     ASSERT_TRUE(CoastsToAnEndScreen());
-    if (FindObject("SliceFailedLayout"))
-    {
-        ASSERT_TRUE(GoToLevel(*game));
-        EXPECT_EQ(PlayLevel(*game, 120.0f), Outcome::Won) << "at z " << Body().Position().z;
-    }
+    Reload();
+    EXPECT_EQ(PlayLevel(*game, 120.0f), Outcome::Won) << "at z " << Body().Position().z;
 }
 
 std::vector<int> RunnerLevels()
@@ -122,6 +134,118 @@ TEST_F(Runner, ASkippedRunStaysFinished)
     EXPECT_TRUE(Shows("20%"));
 }
 
+TEST_F(Runner, TheSpringboardCountsOnceAndTheFirstEndWins)
+{
+    StartWithLevels(Track(kRamp, FINISH_BOMB));
+    const auto touch = [](bool isObstacle, bool lastStep) {
+        auto& finish = SceneObject::Create("Touched").Add<SliceFinishObject>();
+        finish.isObstacle = isObstacle;
+        finish.lastStep = lastStep;
+        finish.SendCompleteEvent();
+    };
+    game->Wait(0.6f);
+    game->Tap({0.5f, 0.5f});
+    ASSERT_TRUE(Shows("Tap and hold!"));
+    touch(false, false);
+    EXPECT_EQ(FindComponents<FinishMoveController>().size(), 1u);
+
+    ASSERT_TRUE(game->WaitUntil([] { return FindComponent<SliceGameplayController>()->HasEnded(); }));
+    touch(true, false);
+    touch(false, true);
+    ASSERT_TRUE(Shows("20%"));
+    EXPECT_FALSE(FindObject("SliceFailedLayout"));
+    EXPECT_EQ(audio::PlayCount("popcornPopClip"), 15); // one prize
+}
+
+TEST_F(Runner, LeavingDuringTheFinishBringsNoEndScreenIntoTheNextRun)
+{
+    StartWithLevels(kShortTrack);
+    game->Wait(0.6f);
+    game->Tap({0.5f, 0.5f});
+    ASSERT_TRUE(game->WaitUntil([] { return FindComponent<SliceGameplayController>()->HasEnded(); }));
+    Reload();
+    EXPECT_FALSE(Opens("LevelProgressLayout", 4.0f));
+}
+
+TEST_F(Runner, TheSawIsHeardOnlyWhileItRunsAndSoundIsOn)
+{
+    StartWithLevels(Track(R"("ChunkStart","Chunk00_01","ChunkFinish01")"));
+    const auto isHeard = [this](float seconds) {
+        game->Wait(0.2f); // for what is fading
+        audio::StartRecording();
+        game->Wait(seconds);
+        return std::ranges::any_of(audio::StopRecording(), [](float sample) { return std::abs(sample) > 0.001f; });
+    };
+    game->Wait(0.6f);
+    EXPECT_FALSE(isHeard(0.3f));
+    game->Tap({0.5f, 0.5f});
+    EXPECT_TRUE(isHeard(0.3f));
+    EXPECT_EQ(look::FindByClass("DeactivateAfterTime").size(), 0u); // so that was no cut
+    Sounds::SetOn(false);
+    EXPECT_FALSE(isHeard(3.0f));
+    EXPECT_GT(look::FindByClass("DeactivateAfterTime").size(), 0u);
+    Sounds::SetOn(true);
+    ASSERT_TRUE(Shows("20%"));
+    game->Wait(6.0f);
+    EXPECT_FALSE(isHeard(1.0f));
+}
+
+TEST_F(Runner, ThePoolIsTheLevelsKindsOrElseApplesAndBlueberries)
+{
+    const auto level = [](const char* kinds) {
+        return fmt::format(
+            R"({{"Kobbit":-6,"sawSliceMechanic":{{"kobbitTypes":[{}],"levelChunks":["ChunkStart","Chunk02","ChunkFinish"]}}}})",
+            kinds);
+    };
+    const auto kindsOnTrack = [] {
+        std::set<KobbitType> kinds;
+        for (const Ref<SliceKobbit>& kobbit : FindObject("Track")->GetAllInChildren<SliceKobbit>(Search::All))
+            kinds.insert(kobbit->kobbitType);
+        return kinds;
+    };
+    StartWithLevels(level("0,99") + "," + level("99,-3"));
+    EXPECT_THAT(kindsOnTrack(), ElementsAre(KOBBIT_BANANA));
+    ASSERT_EQ(PlayLevels(*game, 1).played, 1);
+    EXPECT_THAT(kindsOnTrack(), ElementsAre(KOBBIT_BLUEBERRY, KOBBIT_APPLE));
+}
+
+TEST_F(Runner, TheDebugPanelSlowsTheGameUntilItClosesOrItsSceneGoes)
+{
+    StartWithLevels(kShortTrack + "," + kShortTrack);
+    auto& menu = *FindObject("SliceMenu")->GetInChildren<SliceDebugMenuLayout>(Search::All);
+    menu.OnClickOpenClosePanel();
+    EXPECT_FLOAT_EQ(frame::TimeScale(), 0.01f);
+    EXPECT_EQ(menu.OnChangeFixedTimeStep(0.01f), "fixedTimeStep = 0.01");
+    EXPECT_EQ(menu.OnSwitchCameraMode(7.0f), "Camera Mode: 8");
+    EXPECT_EQ(menu.OnChangeSawMode(1.0f), "sawMode: 1");
+    EXPECT_TRUE(FindObject("Roller"));
+    menu.OnClickOpenClosePanel();
+    EXPECT_FLOAT_EQ(frame::PhysicsStep(), 0.01f);
+    game->Wait(0.5f);
+
+    menu.OnClickOpenClosePanel();
+    EXPECT_EQ(menu.OnSwitchLevelNum(2.0f), "Level Num: 3\nNULL");
+    EXPECT_EQ(menu.OnSwitchLevelNum(1.0f), "Level Num: 2\nLEVEL_SAW_SLICE");
+    menu.OnClickLoadLevelButton();
+    EXPECT_TRUE(Shows("LEVEL 2"));
+    EXPECT_EQ(frame::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(frame::PhysicsStep(), 0.02f);
+}
+
+TEST_F(Runner, TheBodyStaysInViewWhileTheCameraSwingsRoundTheRamp)
+{
+    options.size = {432, 960};
+    StartWithLevels(Track(kRamp, FINISH_BOMB));
+    float nearestEdge = 1.0f;
+    game->afterFrame = [&] {
+        if (FindComponent<SliceGameplayController>()->IsJumping())
+            nearestEdge = std::min(nearestEdge, 0.5f - std::abs(look::OnScreen(Body()).x - 0.5f));
+    };
+    EXPECT_EQ(PlayLevel(*game, 60.0f), Outcome::Won);
+    game->afterFrame = nullptr;
+    EXPECT_GT(nearestEdge, 0.1f);
+}
+
 TEST_F(Runner, WithTheMetaGameOffARunFillsItsKobbitOrNone)
 {
     StartWithLevels(kShortTrack + R"(,{"Kobbit":0},)" + kShortTrack, R"("metaEnabled":false)");
@@ -129,7 +253,9 @@ TEST_F(Runner, WithTheMetaGameOffARunFillsItsKobbitOrNone)
     EXPECT_TRUE(Shows("Play"));
     EXPECT_TRUE(Shows("100%"));
     ASSERT_TRUE(Press("doneButton"));
+    game->Tap(game->Finger()); // a double tap skips no level
     EXPECT_TRUE(Reaches("Banana"));
+    EXPECT_EQ(prefs::GetInt("UserLevel"), 1);
 }
 
 TEST_F(Runner, ARunThatLeadsToNoKobbitGoesOn)
@@ -167,8 +293,6 @@ TEST_P(OddRunner, IsStillWon)
     game->Wait(6.0f);
     EXPECT_FALSE(FindObject("SliceFailedLayout"));
 }
-
-const char* const kRamp = R"("ChunkStart","ChunkSpringboard01")";
 
 INSTANTIATE_TEST_SUITE_P(
     All, OddRunner,

@@ -2,6 +2,7 @@
 
 #include "art/effects/effects.hpp"
 #include "core/messenger.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/frame.hpp"
 
 #include <algorithm>
@@ -25,6 +26,11 @@ void FinishParticles::OnMessage(const LevelCompleteMessage&)
 void FinishConfetti::OnTriggerEnter(Collider&)
 {
     effects::Play(Object());
+    if (const Ref<Animator> animation = Object().GetInChildren<Animator>())
+    {
+        animation->SetEnabled(true);
+        animation->Play(animation->CurrentState());
+    }
 }
 
 void SelfDestroyParticleSystem::StartEffect()

@@ -24,7 +24,8 @@ private:
     Ref<SceneObject> particles;
 };
 
-// Plays the particle systems in its object when something hits or enters its collider.
+// Plays the particle systems in its object, and its animation if it has one, when something hits or enters its
+// collider.
 class FinishConfetti : public Component, public ContactListener, public TriggerListener
 {
     void OnContactBegin(Collider& other) override { OnTriggerEnter(other); }

@@ -51,19 +51,10 @@ void ObjectPrizeView::AnimatePrize(TexturePtr picture)
 
 Routine ObjectPrizeView::AnimateTruckPrize()
 {
-    SceneObject& holder = *spriteHolder;
-    tween::Kill(holder);
-    prize::HideLevelLayouts();
-    holder.SetPosition({0.0f, 5.0f, 0.0f});
     if (!prize::IsInRunner() && CameraObject::Instance)
         CameraObject::Instance->SetNewOriginalPosition({0.0f, 1.34f, -20.92f}, kZero, 17.0f);
     backgroundAnimator->PlayBackgroundAnimation();
-    holder.SetActive(true);
-
-    tween::LocalMove(holder, {0.0f, -0.05f, 0.0f}, 0.5f).With(Ease::InSine);
-    tween::Scale(holder, {0.17f, 0.23f, 0.17f}, 0.4f).With(Ease::InSine).OnComplete([&holder] {
-        tween::Scale(holder, 0.2f, 0.5f).With(Ease::OutBounce);
-    });
+    prize::DropIn(*spriteHolder, -0.05f, Vec3{0.2f});
     co_await WaitSeconds(0.4f);
     Messenger::Send(GameLayoutsModuleMessage::For<LevelProgressLayout>(true));
 }
@@ -107,6 +98,18 @@ Tween Fill(const Referable& owner, const MaterialPtr& material, const LevelProgr
     tween::Kill(owner);
     return tween::Value(owner, material->fillAmount, to, 1.5f, [material](float fill) { material->fillAmount = fill; })
         .Delay(2.0f);
+}
+
+void DropIn(SceneObject& holder, float restY, Vec3 restScale)
+{
+    tween::Kill(holder);
+    HideLevelLayouts();
+    holder.SetPosition({0.0f, 5.0f, 0.0f});
+    holder.SetActive(true);
+    tween::LocalMove(holder, kUp * restY, 0.5f).With(Ease::InSine);
+    tween::Scale(holder, restScale + Vec3{-0.03f, 0.03f, -0.03f}, 0.4f)
+        .With(Ease::InSine)
+        .OnComplete([&holder, restScale] { tween::Scale(holder, restScale, 0.5f).With(Ease::OutBounce); });
 }
 
 void Hop(SceneObject& holder, float height, bool stretchesTwice)

@@ -64,6 +64,9 @@ bool IsInRunner();
 Tween Fill(const Referable& owner, const MaterialPtr& material, const LevelProgressMessage& progress,
            float extra = 0.0f);
 
+// Hides the in-level layouts, and drops a silhouette from above to its resting place, with a stretch and a bounce.
+void DropIn(SceneObject& holder, float restY, Vec3 restScale);
+
 // Two hops and a rest, for ever. The holder stretches by 0.01 on the first or on both.
 void Hop(SceneObject& holder, float height, bool stretchesTwice);
 } // namespace prize

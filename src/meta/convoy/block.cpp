@@ -3,6 +3,7 @@
 #include "app/data/data_module.hpp"
 #include "app/data/data_objects_calculator.hpp"
 #include "app/meta_messages.hpp"
+#include "app/services/tamble_app.hpp"
 #include "core/layouts/layout_events.hpp"
 #include "core/messenger.hpp"
 #include "engine/math/rng.hpp"
@@ -33,7 +34,7 @@ void Block::OnUpdate()
     if (IsUnlock || !meta_offers::WasTapped(*_rewardedButton))
         return;
     if (IsCanUnlock)
-        ShowRewarded("ad_rewarded_claim_rails_meta", [this] { OnShowRewaded(); });
+        ShowRewarded(TambleApp::AD_REWARDED_CLAIM_RAILS_META, [this] { OnShowRewaded(); });
     else
         LayoutEvents::SendSetLayoutActiveEvent(Layouts::ROAD_IS_BLOCKED_LAYOUT, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/meta_types.hpp"
+#include "app/services/tamble_app.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/tween/tween.hpp"
@@ -44,7 +45,7 @@ private:
 class CharacterBubble : public BaseBubble
 {
 public:
-    const char* PlacementID() const override { return "ad_rewarded_claim_character_meta"; }
+    const char* PlacementID() const override { return TambleApp::AD_REWARDED_CLAIM_CHARACTER_META; }
 
     void OnShowRewaded() override;
     void Activate(SceneObject& target) override;
@@ -56,7 +57,7 @@ private:
 class TruckBubble : public BaseBubble
 {
 public:
-    const char* PlacementID() const override { return "ad_rewarded_claim_car_meta"; }
+    const char* PlacementID() const override { return TambleApp::AD_REWARDED_CLAIM_CAR_META; }
 
     void OnShowRewaded() override;
     void Activate(SceneObject& target) override;

@@ -9,6 +9,7 @@
 #include "app/services/ads_module.hpp"
 #include "core/layouts/layout_events.hpp"
 #include "core/messenger.hpp"
+#include "level/prize/meta_prizes_controller.hpp"
 #include "menus/progress/level_stage_indicator.hpp"
 
 void MetaPlayLayout::LayoutInit()
@@ -18,16 +19,14 @@ void MetaPlayLayout::LayoutInit()
     backToGameButton->onClick.Add(*this, [this] { OnBackToGameButtonClick(); });
     _settingsButton->onClick.Add(*this, [this] { OnSettingsButtonClick(); });
 
-    const RemoteGameConfig& config = Corvanel::remoteConfig;
     const int level = Modules::DataModule->levelsData.UserLevel() + 1;
-    const int step = std::max(1, level - config.LastBoxProgress(level));
-    _levelStageIndicator->ShowProgress(float(step), float(config.CurrentIndexLevelToBox(level)), float(level), false,
-                                       false);
+    const LevelProgressMessage box = BoxProgressAfter(level);
+    _levelStageIndicator->ShowProgress(box.CurrentProgress, box.TotalProgress, box.CurrentLevel, false, false);
     _goToGameText->text = std::to_string(level);
 
     Messenger::Subscribe<AddTruckMessage, AddMonsterMessage, UnlockOneBlockMessage>(*this);
     CheckNotificationIcon();
-    if (config.IsShowBanner())
+    if (Corvanel::remoteConfig.IsShowBanner())
         AdsModule::ShowBanner();
 }
 

@@ -5,6 +5,7 @@
 #include "app/data/data_module.hpp"
 #include "app/data/data_objects_calculator.hpp"
 #include "app/meta_messages.hpp"
+#include "app/services/tamble_app.hpp"
 #include "core/game_state_events.hpp"
 #include "core/layouts/layout_events.hpp"
 #include "core/messenger.hpp"
@@ -17,7 +18,7 @@ void RoadIsBlockedLayout::LayoutInit()
     _closeButton->onClick.Add(*this, [this] { OnClickClose(); });
     _playButton->onClick.Add(*this, [this] { OnClickPlay(); });
     _restartButtonNR->onClick.Add(*this, [this] { OnClickRestart(); });
-    _restartButton->SetRewardedListener("ad_rewarded_restart", [this] { OnClickRestartRewarded(); });
+    _restartButton->SetRewardedListener(TambleApp::AD_REWARDED_RESTART, [this] { OnClickRestartRewarded(); });
     const bool isRewarded = Corvanel::remoteConfig.IsRewardedRestart();
     _restartButton->Object().SetActive(isRewarded);
     _restartButtonNR->Object().SetActive(!isRewarded);
@@ -56,7 +57,7 @@ void YouDontHaveACarLayout::LayoutInit()
 {
     BaseLayout::LayoutInit();
     _closeButton->onClick.Add(*this, [this] { OnClickClose(); });
-    _getCarButton->SetRewardedListener("ad_rewarded_claim_car_meta_w", [this] { OnClickGetCar(); });
+    _getCarButton->SetRewardedListener(TambleApp::AD_REWARDED_CLAIM_CAR_META_W, [this] { OnClickGetCar(); });
 }
 
 void YouDontHaveACarLayout::ControllerDestroy()

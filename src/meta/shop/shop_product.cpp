@@ -1,6 +1,7 @@
 #include "meta/shop/shop_product.hpp"
 
 #include "app/data/data_module.hpp"
+#include "app/services/tamble_app.hpp"
 #include "core/layouts/layout_events.hpp"
 #include "meta/convoy/movement_controller.hpp"
 #include "meta/meta_offers.hpp"
@@ -15,8 +16,8 @@ constexpr float kDeliveryDelay = 0.5f;
 constexpr float kReopenDelay = 1.2f;
 
 // By MetaObjectType.
-constexpr const char* kPlacements[] = {"ad_rewarded_claim_character_shop", "ad_rewarded_claim_car_shop",
-                                       "ad_rewarded_claim_rails_shop"};
+constexpr const char* kPlacements[] = {TambleApp::AD_REWARDED_CLAIM_CHARACTER_SHOP,
+                                       TambleApp::AD_REWARDED_CLAIM_CAR_SHOP, TambleApp::AD_REWARDED_CLAIM_RAILS_SHOP};
 } // namespace
 
 void ShopProduct::SetState(::ProductState state)

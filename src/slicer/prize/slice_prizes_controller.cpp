@@ -20,18 +20,10 @@ void SlicePrizeView::ControllerDestroy()
 
 void SlicePrizeView::AnimatePrize()
 {
-    SceneObject& holder = *spriteHolder;
-    tween::Kill(holder);
-    prize::HideLevelLayouts();
-    const Vec3 offset = kUp * (current_run::FinishType() == FINISH_BOMB ? 0.1f : 0.0f);
-    holder.SetPosition({0.0f, 5.0f, 0.0f});
     backgroundAnimator->PlayBackgroundAnimation();
     backgroundAnimator->Object().SetPosition({0.0f, -0.5f, 0.0f});
-    holder.SetActive(true);
-    tween::LocalMove(holder, {0.0f, 0.05f, 0.0f}, 0.5f).With(Ease::InSine);
-    tween::Scale(holder, Vec3{0.37f, 0.43f, 0.37f} + offset, 0.4f).With(Ease::InSine).OnComplete([&holder, offset] {
-        tween::Scale(holder, Vec3{0.4f} + offset, 0.5f).With(Ease::OutBounce);
-    });
+    const float offset = current_run::FinishType() == FINISH_BOMB ? 0.1f : 0.0f;
+    prize::DropIn(*spriteHolder, 0.05f, {0.4f, 0.4f + offset, 0.4f});
 }
 
 void SlicePrizeView::Clear()

@@ -11,13 +11,11 @@
 #include "slicer/current_run.hpp"
 #include "slicer/prize/slice_prizes_controller.hpp"
 
-#include <fmt/core.h>
-
 void SliceCompleteLayout::LayoutInit()
 {
     BaseLayout::LayoutInit();
     Messenger::Subscribe<SliceProgressMessage>(*this);
-    levelText->text = fmt::format("LEVEL {0}", current_run::Number());
+    levelText->text = current_run::Title();
     doneButton->onClick.Add(*this, [] { Modules::GameProgressModule->LoadNextLevel(); });
 }
 
@@ -60,7 +58,7 @@ void SliceCompleteLayout::OnMessage(const SliceProgressMessage& message)
 void SliceFailedLayout::LayoutInit()
 {
     BaseLayout::LayoutInit();
-    levelText->text = fmt::format("LEVEL {0}", current_run::Number());
+    levelText->text = current_run::Title();
     doneButton->onClick.Add(*this, OnDoneButtonClick);
 }
 

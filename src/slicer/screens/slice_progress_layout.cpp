@@ -13,8 +13,6 @@
 #include "menus/loader_simulation.hpp"
 #include "slicer/current_run.hpp"
 
-#include <fmt/core.h>
-
 namespace
 {
 Tween Squash(SceneObject& text, int times)
@@ -39,7 +37,7 @@ void SliceProgressLayout::LayoutInit()
     _skipButton->SetRewardedListener(TambleApp::AD_REWARDED_SKIP_LEVEL, [this] { OnSkipLevelClick(); });
     Messenger::Subscribe<StartSliceMessage, SliceLevelProgressMessage, TapTapProgressMessage, SliceExplodeMessage>(
         *this);
-    levelText->text = fmt::format("LEVEL {0}", current_run::Number());
+    levelText->text = current_run::Title();
     _progressSlider->SetValue(0.0f);
 }
 

@@ -5,7 +5,7 @@
 
 namespace props
 {
-inline constexpr float kHammerArm = 4.8f; // long enough for its beam to pass over the camera
+inline constexpr float kHammerArm = 5.3f; // long enough for its beam to pass over the camera
 inline constexpr float kHammerHeight = kHammerArm + 0.5f;
 
 const MeshPtr& Barrier();

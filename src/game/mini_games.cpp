@@ -10,6 +10,11 @@
 #include "level/bead_sort/bead_sort_controller.hpp"
 #include "level/match3d/pairs/match3d_merge.hpp"
 #include "level/match3d/sorting/match3d_sorting.hpp"
+#include "kobbits/plates/collect_slices.hpp"
+#include "kobbits/pineapple/pineapple_object.hpp"
+#include "kobbits/banana/bananas_object.hpp"
+#include "kobbits/pomegranate/garnet.hpp"
+#include "kobbits/broccoli/broccoli.hpp"
 
 std::vector<MiniGameTemplate> MiniGames()
 {
@@ -22,5 +27,15 @@ std::vector<MiniGameTemplate> MiniGames()
         {KOBBIT_BANANA, BuildBananas},         {KOBBIT_CORN, BuildCorn},
         {LEVEL_BEAD_SORT, BuildBeadSort},      {KOBBIT_MATCH, BuildMatch3dMerge},
         {KOBBIT_SORT, BuildMatch3dSorting},
+        {LEVEL_BEAD_SORT, BuildBeadSort},
+        {KOBBIT_RASPBERRIE, BuildRaspberries},
+        {KOBBIT_PEA, BuildPeas},
+        {KOBBIT_BANANA, BuildBananas},
+        {KOBBIT_CORN, BuildCorn},
+        {LEVEL_COLLECT_SLICES, BuildPlates},
+        {KOBBIT_PINEAPPLE, BuildPineapple},
+        {KOBBIT_BANANA, BuildBananas},
+        {KOBBIT_GARNET, BuildGarnet},
+        {KOBBIT_BROCCOLI, BuildBroccoli},
     };
 }

@@ -13,9 +13,10 @@ protected:
     // Plays for so long and leaves, by the debug panel, by skipping and by going home; nothing may remain.
     void ExpectCleanExits(const std::string& record, float seconds);
 
+    void PressDebugNext();
+
 private:
     void StartBetweenBananas(const std::vector<std::string>& records);
-    void PressDebugNext();
     void LeaveClaimScreen();
     look::Counts CountAtRest();
     void ExpectNothingRemains();

@@ -1,6 +1,8 @@
 #include "players/player_table.hpp"
 
 // Each is in the file of its game's name.
+void PlayPlates(Harness& game);
+void PlayPineapple(Harness& game);
 void PlayBanana(Harness& game);
 void PlayCorn(Harness& game);
 void PlayPeas(Harness& game);
@@ -11,6 +13,8 @@ void PlayRaspberries(Harness& game);
 void PlayBeadSort(Harness& game);
 void PlayPairs(Harness& game);
 void PlaySorting(Harness& game);
+void PlayPomegranate(Harness& game);
+void PlayBroccoli(Harness& game);
 void PlayRunner(Harness& game);
 void VisitConvoy(Harness& game);
 
@@ -29,6 +33,11 @@ std::span<const Player> Players()
         {"PeasObject", PlayPeas},
         {"RaspberriesObject", PlayRaspberries},
         {"BeadSortController", PlayBeadSort},
+        {"CollectSlices", PlayPlates},
+        {"PineappleObject", PlayPineapple},
+        {"BananasObject", PlayBanana},
+        {"Garnet", PlayPomegranate},
+        {"Broccoli", PlayBroccoli},
         {"SliceGameplayController", PlayRunner},
         {"Match3dMerge", PlayPairs},
         {"Match3dSorting", PlaySorting},

@@ -49,6 +49,14 @@ Mesh Mesh::Transformed(const Mat4& matrix) const
     return result;
 }
 
+Mesh Mesh::Flipped() const
+{
+    Mesh result = Edited(*this, [](Vertex& vertex) { vertex.normal = -vertex.normal; });
+    for (std::size_t i = 0; i < result.indices.size(); i += 3)
+        std::swap(result.indices[i], result.indices[i + 1]);
+    return result;
+}
+
 Mesh Mesh::Ringed(int count) const
 {
     Mesh ring;

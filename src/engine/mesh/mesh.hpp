@@ -49,6 +49,9 @@ struct Mesh
     // With its mirror image across x = 0.
     Mesh Paired() const { return *this + Scaled({-1.0f, 1.0f, 1.0f}); }
 
+    // Facing the other way: the inside of a sheet.
+    Mesh Flipped() const;
+
     // So many copies, evenly turned about y.
     Mesh Ringed(int count) const;
 

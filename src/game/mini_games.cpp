@@ -1,5 +1,6 @@
 #include "game/mini_games.hpp"
 
+#include "level/squeeze/squeeze_it.hpp"
 #include "kobbits/avocado/avocado_object.hpp"
 #include "kobbits/banana/bananas_object.hpp"
 #include "kobbits/corn/corn_template.hpp"
@@ -20,6 +21,7 @@ std::vector<MiniGameTemplate> MiniGames()
 {
     return {
         // The level's kind, and the function that builds its game.
+        {LEVEL_SQUEEZE_IT, BuildSqueeze},
         {KOBBIT_RASPBERRIE, BuildRaspberries}, {KOBBIT_PEA, BuildPeas},
         {KOBBIT_ORANGE, BuildOrange},          {KOBBIT_AVOKADO, BuildAvocado},
         {KOBBIT_WATERMELON, BuildWatermelon},  {KOBBIT_BANANA, BuildBananas},

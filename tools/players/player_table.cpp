@@ -1,6 +1,7 @@
 #include "players/player_table.hpp"
 
 // Each is in the file of its game's name.
+void PlaySqueeze(Harness& game);
 void PlayPlates(Harness& game);
 void PlayPineapple(Harness& game);
 void PlayBanana(Harness& game);
@@ -28,6 +29,9 @@ std::span<const Player> Players()
         {"AvocadoObject", PlayAvocado},
         {"Watermelon", PlayWatermelon},
         {"RaspberriesObject", PlayRaspberries},
+        {"SqueezeIt", PlaySqueeze},
+        {"BananasObject", PlayBanana},           {"PeasObject", PlayPeas},       {"OrangeObject", PlayOrange},
+        {"AvocadoObject", PlayAvocado},          {"Watermelon", PlayWatermelon}, {"RaspberriesObject", PlayRaspberries},
         {"BananasObject", PlayBanana},
         {"CornObject", PlayCorn},
         {"PeasObject", PlayPeas},

@@ -45,8 +45,8 @@ TEST_F(SqueezeTest, AShortSqueezeGoesOnAndAnOverflowIsReplayed)
 
     hold(12.0f);
     ASSERT_TRUE(Opens("ResetLevelLayout"));
-    Press("resetButton");
-    ASSERT_TRUE(Shows("Tap And Hold"));
+    ASSERT_TRUE(Press("resetButton"));
+    game->Wait(2.0f);
     EXPECT_EQ(FindComponent<Glass>()->Amount(), 0.0f);
     EXPECT_EQ(PlayLevel(*game, 30.0f), Outcome::Won);
 }

@@ -18,7 +18,8 @@ std::string Layers(const std::string& layers)
 
 TEST_F(SqueezeTest, AnyRecordIsPlayedToTheClaimScreen)
 {
-    ExpectPlayable({Level(Layers(R"({"Kobbit":4,"Amount":0.5},{})") + "," + Layers("") + "," + Layers(R"({"Kobbit":19,"Amount":1})")),
+    ExpectPlayable({Level(Layers(R"({"Kobbit":4,"Amount":0.5},{})") + "," + Layers("") + "," +
+                          Layers(R"({"Kobbit":19,"Amount":1})")),
                     Level("{}," + Layers(R"({"Kobbit":77},{"Amount":0},{"Amount":0.9},{"Amount":0.9},{"Amount":0.1})")),
                     Level(Layers(R"({"Amount":5})")), R"({"Kobbit":-3})", Level(Layers("{}"))});
     EXPECT_TRUE(Logged("too little room"));

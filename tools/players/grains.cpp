@@ -30,7 +30,10 @@ void TendGrains(Harness& game)
 }
 } // namespace
 
-void PlayBroccoli(Harness& game) { TendGrains(game); }
+void PlayBroccoli(Harness& game)
+{
+    TendGrains(game);
+}
 
 void PlayPomegranate(Harness& game)
 {

@@ -110,7 +110,8 @@ void BroccoliBadGrainState::PointerUp(Vec2)
         return;
     grain->Replace(Object(), *normalGrainMaterial, Ease::OutQuad);
     grain->Fly();
-    WaiterModule::WaitSeconds(*this, [this] { CheckStageComplete(); }, 1.2f);
+    WaiterModule::WaitSeconds(
+        *this, [this] { CheckStageComplete(); }, 1.2f);
     Messenger::Send(StageProgressMessage(++currentProgress, progressCounter));
     AudioManager::PlaySound(SoundName::SadGrainFlyAfterTap);
     Vibro::Pulse(HapticType::MediumImpact);
@@ -119,7 +120,8 @@ void BroccoliBadGrainState::PointerUp(Vec2)
 // Every fling asks, so a finished last side is asked about more than once.
 void BroccoliBadGrainState::CheckStageComplete()
 {
-    if (!IsLive() || stageBadGrains.empty() || !std::ranges::all_of(stageBadGrains, [](auto& grain) { return grain->stage == -1; }))
+    if (!IsLive() || stageBadGrains.empty() ||
+        !std::ranges::all_of(stageBadGrains, [](auto& grain) { return grain->stage == -1; }))
         return;
     stageBadGrains.clear();
     if (++currentStageIndex < static_cast<int>(rotations.size()))

@@ -13,7 +13,9 @@ public:
     void ControllerDestroy() override;
 
     void PointerDown(Vec2 position) override;
+
     void PointerStay(Vec2) override {}
+
     void PointerUp(Vec2) override;
 
     Ref<SceneObject> grainsHolder;
@@ -24,6 +26,7 @@ public:
 
 private:
     void OnDestroy() override { ControllerDestroy(); }
+
     void InitFruitStage(int stageIndex);
     void CheckStageComplete();
 
@@ -42,7 +45,9 @@ public:
     void ControllerDestroy() override;
 
     void PointerDown(Vec2) override {}
+
     void PointerStay(Vec2 position) override;
+
     void PointerUp(Vec2) override {}
 
     // Paints what is left, from the bottom up.
@@ -54,6 +59,7 @@ public:
 
 private:
     void OnDestroy() override { ControllerDestroy(); }
+
     std::vector<Ref<Grain>> HealthyGrains() const;
     void PaintGrain(Grain& grain);
     Routine PaintingLast();
@@ -66,6 +72,7 @@ class Broccoli : public BaseFruit
 {
 public:
     void InitFruit(LevelInfo& level) override;
+
     void OnComplete() override { broccoliBadGrainState->ControllerDestroy(); }
 
     Ref<BroccoliBadGrainState> broccoliBadGrainState;

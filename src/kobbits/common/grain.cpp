@@ -52,7 +52,10 @@ void Grain::SetHappySmile()
     SetFace(happySprite);
 }
 
-void Grain::SetFace(std::optional<Mood> mood) { smileSprites->material = mood ? FaceMaterial(*mood) : materials::Glossy(); }
+void Grain::SetFace(std::optional<Mood> mood)
+{
+    smileSprites->material = mood ? FaceMaterial(*mood) : materials::Glossy();
+}
 
 void Grain::Animate(std::string_view trigger)
 {

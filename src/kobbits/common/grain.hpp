@@ -20,10 +20,12 @@ public:
     virtual void Dance();
 
     void SetHappySmile();
+
     void DisableSmilesHolder() { SetFace(std::nullopt); }
 
     // Takes the material's colour, so that grains of all colours are still drawn together.
     void SetMaterial(const Material& material) { smileSprites->color = material.diffuse; }
+
     void SetColliderEnabled(bool enabled) { Object().Get<Collider>()->SetEnabled(enabled); }
 
     // A fresh grain of the same kind in this one's pose.

@@ -46,7 +46,8 @@ void DressGrain(Grain& grain, const MeshPtr& model, float radius, Color juice)
     AddClips(root, body, radius);
 
     const Vec3 front = -kForward * radius;
-    grain.trailObject = Hidden(effects::FlightTrail(body.AddChild("Trail"), palette::white.WithAlpha(0.7f), radius * 1.3f));
+    grain.trailObject =
+        Hidden(effects::FlightTrail(body.AddChild("Trail"), palette::white.WithAlpha(0.7f), radius * 1.3f));
     grain.particlesBad = Hidden(effects::JuiceSplash(root.AddChild("Splash", front), juice, radius * 2.4f));
     grain.particlesGood = Hidden(effects::Sparkles(root.AddChild("Sparkles", front), palette::cream, radius * 2.0f));
 }

@@ -77,7 +77,8 @@ Routine PineappleObject::Co_Update_IntroRubik()
     const int count = static_cast<int>(slices.size());
     for (int i = 0; i < count; ++i)
         slices[i]->Intro(i, kUp * Lerp(0.3f, -0.3f, float(i) / float(std::max(1, count - 1))), sides.at(i));
-    co_await WaitUntil([this] { return std::ranges::all_of(slices, [](auto& slice) { return slice->IsIntroFinish(); }); });
+    co_await WaitUntil(
+        [this] { return std::ranges::all_of(slices, [](auto& slice) { return slice->IsIntroFinish(); }); });
 }
 
 Routine PineappleObject::Co_Update_Rubik()

@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-void PineappleSliceObject::InitPlaces(std::span<const int> placesTop, std::span<const int> placesBottom, std::span<const MaterialPtr> placesMaterials)
+void PineappleSliceObject::InitPlaces(std::span<const int> placesTop, std::span<const int> placesBottom,
+                                      std::span<const MaterialPtr> placesMaterials)
 {
     for (std::size_t k = 0; k < placesTop.size(); ++k)
         rendererTop.at(placesTop[k])->material = placesMaterials[k];
@@ -17,18 +18,24 @@ Routine PineappleSliceObject::Co_Intro(int ind, Vec3 targetPos, int sideRot)
 {
     _index = ind;
     Object().SetLocalRotation({});
-    _tweenPosition = tween::LocalMove(Object(), targetPos * 0.5f, 0.5f).With(Ease::OutBack).OnComplete([this] { _isCompleteIntroPosition = true; });
+    _tweenPosition = tween::LocalMove(Object(), targetPos * 0.5f, 0.5f).With(Ease::OutBack).OnComplete([this] {
+        _isCompleteIntroPosition = true;
+    });
     if (ind > 0)
         co_await WaitSeconds(float(ind) * 0.1f + 0.25f);
     Vibro::Pulse(HapticType::LightImpact);
-    TurnTo(sideRot, 0.5f).OnStart([] { AudioManager::PlaySound(SoundName::SadGrainFlyAfterTap); }).OnComplete([this] { _isCompleteIntroRotate = true; });
+    TurnTo(sideRot, 0.5f).OnStart([] { AudioManager::PlaySound(SoundName::SadGrainFlyAfterTap); }).OnComplete([this] {
+        _isCompleteIntroRotate = true;
+    });
 }
 
 Tween PineappleSliceObject::TurnTo(int side, float seconds)
 {
     const auto readAngle = [this] { _angleY = Object().LocalEuler().y; };
     _tweenRotation.Kill();
-    return _tweenRotation = tween::LocalRotate(Object(), kUp * (float(side) * kSideAngle), seconds).OnUpdate(readAngle).OnComplete(readAngle);
+    return _tweenRotation = tween::LocalRotate(Object(), kUp * (float(side) * kSideAngle), seconds)
+                                .OnUpdate(readAngle)
+                                .OnComplete(readAngle);
 }
 
 void PineappleSliceObject::Swipe(float swipeX)

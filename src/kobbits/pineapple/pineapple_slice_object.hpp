@@ -15,11 +15,15 @@ public:
     using Faces = std::array<Ref<MeshRenderer>, kSides>;
 
     const Faces& RendererTop() const { return rendererTop; }
+
     const Faces& RendererBottom() const { return rendererBottom; }
+
     bool IsIntroFinish() const { return _isCompleteIntroPosition && _isCompleteIntroRotate; }
 
     // The k-th place of either list gets the k-th material.
-    void InitPlaces(std::span<const int> placesTop, std::span<const int> placesBottom, std::span<const MaterialPtr> placesMaterials);
+    void InitPlaces(std::span<const int> placesTop, std::span<const int> placesBottom,
+                    std::span<const MaterialPtr> placesMaterials);
+
     void Intro(int ind, Vec3 targetPos, int sideRot) { StartRoutine(Co_Intro(ind, targetPos, sideRot)); }
 
     // Turns it by that share of a whole turn.

@@ -45,7 +45,8 @@ Routine CollectSlices::Co_Update()
     {
         KobbitSlice& piece = Deal(kinds);
         const std::vector<Ref<SliceTutorHand>> hands = PointAtPlatesFor(piece);
-        const bool areOthersOpen = std::ranges::count_if(_kobbitCircles, [](auto& plate) { return plate->HaveFreeSides(); }) > 1;
+        const bool areOthersOpen =
+            std::ranges::count_if(_kobbitCircles, [](auto& plate) { return plate->HaveFreeSides(); }) > 1;
         Ref<KobbitCircle> plate;
         while (!(plate = TappedPlate()) || plate->SetSlice(piece, areOthersOpen) == 0)
         {
@@ -118,7 +119,8 @@ std::vector<Ref<SliceTutorHand>> CollectSlices::PointAtPlatesFor(const KobbitSli
         if (!plate->Fits(piece))
             continue;
         const float delay = 2.0f + 0.07f * float(hands.size());
-        hands.emplace_back(Instantiate(_tutorHand, Object()))->Show(plate->Object().Position() - kForward * 0.2f, delay);
+        hands.emplace_back(Instantiate(_tutorHand, Object()))
+            ->Show(plate->Object().Position() - kForward * 0.2f, delay);
     }
     return hands;
 }
@@ -127,7 +129,9 @@ void CollectSlices::Celebrate()
 {
     for (std::size_t i = 0; i < _kobbitCircles.size(); ++i)
         _kobbitCircles[i]->OnCompleteLevel(float(i) / float(_kobbitCircles.size()));
-    Sequence(*this).Append(tween::Scale(*_plateCenter, 0.0f, 0.5f).With(Ease::InBack)).Append(tween::MoveY(*_plates, _plates->Position().y + 0.4f, 0.5f));
+    Sequence(*this)
+        .Append(tween::Scale(*_plateCenter, 0.0f, 0.5f).With(Ease::InBack))
+        .Append(tween::MoveY(*_plates, _plates->Position().y + 0.4f, 0.5f));
     AudioManager::PlaySound(SoundName::PartyHard);
     Messenger::Send(LevelCompleteMessage{true});
 }

@@ -23,7 +23,10 @@ constexpr SplashColors kSplashColors[] = {
     {KOBBIT_KIWI, {0.0f, 1.0f, 0.0f, 0.5f}, kRed},
 };
 
-void LightPulse() { Vibro::Pulse(HapticType::LightImpact); }
+void LightPulse()
+{
+    Vibro::Pulse(HapticType::LightImpact);
+}
 } // namespace
 
 void KobbitCircle::OnWake()
@@ -61,7 +64,9 @@ void KobbitCircle::Refuse()
     AudioManager::PlaySound(SoundName::GrainPaint);
     Vibro::Pulse(HapticType::Failure);
     _sequence.Kill();
-    _sequence = Sequence(*this).Append(tween::Scale(Object(), _scale0, 0.1f)).Append(tween::Scale(Object(), 1.0f, 0.5f).With(Ease::OutElastic));
+    _sequence = Sequence(*this)
+                    .Append(tween::Scale(Object(), _scale0, 0.1f))
+                    .Append(tween::Scale(Object(), 1.0f, 0.5f).With(Ease::OutElastic));
 }
 
 void KobbitCircle::InitParticles(bool isLevelEnd)
@@ -70,7 +75,9 @@ void KobbitCircle::InitParticles(bool isLevelEnd)
         return;
     std::ranges::stable_sort(_kobbitSlices, {}, [](const Ref<SceneObject>& slice) { return slice->EulerAngles().z; });
     const auto colors = std::ranges::find(kSplashColors, Kobbit, &SplashColors::kind);
-    _completeParticle->color = colors == std::end(kSplashColors) ? kRed : isLevelEnd ? colors->atLevelEnd : colors->whenFilled;
+    _completeParticle->color = colors == std::end(kSplashColors) ? kRed
+                               : isLevelEnd                      ? colors->atLevelEnd
+                                                                 : colors->whenFilled;
     _completeParticle->settings.box *= _kobbitSlices.front()->LocalScale().x;
 }
 
@@ -83,12 +90,13 @@ void KobbitCircle::PayCompliment()
     }
     SceneObject& text = _complementText->Object();
     _sequenceMarks.Kill();
-    _sequenceMarks = Sequence(*this)
-                         .AppendInterval(1.0f)
-                         .Append(tween::Scale(text, 1.0f, 0.4f).With(Ease::InOutSine))
-                         .Append(tween::Scale(text, Vec3{1.05f, 1.3f, 1.0f} * 1.1f, 2.0f).With(Ease::InSine))
-                         .Append(tween::Scale(text, Vec3{1.1f, 1.3f, 1.0f} * 1.2f, 0.6f).With(Ease::OutSine))
-                         .Join(tween::Field(*_complementText, _complementText->color.a, 0.0f, 0.6f).With(Ease::InOutSine));
+    _sequenceMarks =
+        Sequence(*this)
+            .AppendInterval(1.0f)
+            .Append(tween::Scale(text, 1.0f, 0.4f).With(Ease::InOutSine))
+            .Append(tween::Scale(text, Vec3{1.05f, 1.3f, 1.0f} * 1.1f, 2.0f).With(Ease::InSine))
+            .Append(tween::Scale(text, Vec3{1.1f, 1.3f, 1.0f} * 1.2f, 0.6f).With(Ease::OutSine))
+            .Join(tween::Field(*_complementText, _complementText->color.a, 0.0f, 0.6f).With(Ease::InOutSine));
 }
 
 void KobbitCircle::CheckCompletePlate()
@@ -98,12 +106,13 @@ void KobbitCircle::CheckCompletePlate()
     for (const Ref<SceneObject>& slice : _kobbitSlices)
     {
         const Vec3 scale = slice->LocalScale();
-        _sequenceCompletePlate.push_back(Sequence(*slice)
-                                             .AppendInterval(0.5f)
-                                             .Append(tween::Scale(*slice, scale * 0.8f, 0.3f).With(Ease::InOutSine))
-                                             .Join(tween::TurnInWorld(*slice, kForward * 120.0f, 0.3f).With(Ease::InOutSine))
-                                             .Append(tween::Scale(*slice, scale, 0.7f).With(Ease::OutElastic))
-                                             .OnKill([slice, scale] { slice->SetLocalScale(scale); }));
+        _sequenceCompletePlate.push_back(
+            Sequence(*slice)
+                .AppendInterval(0.5f)
+                .Append(tween::Scale(*slice, scale * 0.8f, 0.3f).With(Ease::InOutSine))
+                .Join(tween::TurnInWorld(*slice, kForward * 120.0f, 0.3f).With(Ease::InOutSine))
+                .Append(tween::Scale(*slice, scale, 0.7f).With(Ease::OutElastic))
+                .OnKill([slice, scale] { slice->SetLocalScale(scale); }));
     }
     Sequence(*this).AppendInterval(0.5f).Append(tween::Scale(Object(), 1.0f, 0.3f)).AppendCallback([this] {
         LightPulse();

@@ -12,7 +12,9 @@ public:
     static constexpr int _nonKobbit = -10;
 
     bool HaveFreeSides() const { return !FreeSides.empty(); }
+
     bool IsEmpty() const { return Kobbit == _nonKobbit; }
+
     bool Fits(const KobbitSlice& kobbitSlice) const;
 
     // Returns the number of sixths placed: 0 if it refuses the piece.

@@ -12,6 +12,7 @@ class KobbitSlice : public Component
 {
 public:
     KobbitType Kobbit() const { return _kobbit; }
+
     int CountSides() const { return static_cast<int>(Sides.size()); }
 
     // Takes a shape that fits one of the plates, which are given by their free sixths, and pops up.

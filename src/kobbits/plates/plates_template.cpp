@@ -17,7 +17,8 @@ constexpr Vec3 kRingCenter{0.0f, 1.0f, 0.0f};
 // Seen from above, as the player sees it. Lines mark the sixths.
 Mesh PlateModel(Color rim)
 {
-    const Mesh dish = mesh::Lathe({{0, -0.2f}, {0.55f, -0.2f}, {kPlateRadius, -0.03f}, {0.68f, -0.04f}, {0.58f, -0.12f}, {0, -0.12f}}, 32);
+    const Mesh dish = mesh::Lathe(
+        {{0, -0.2f}, {0.55f, -0.2f}, {kPlateRadius, -0.03f}, {0.68f, -0.04f}, {0.58f, -0.12f}, {0, -0.12f}}, 32);
     const Mesh lines = mesh::Box({0.014f, 0.01f, 0.56f}).Moved({0, -0.115f, 0.28f}).Ringed(kPlateSides);
     const Mesh edge = mesh::Torus(kPlateRadius - 0.045f, 0.045f, 32, 6).Moved({0, -0.03f, 0});
     return (dish + lines.Painted(palette::whiteShade) + edge.Painted(rim)).Turned({-90, 0, 0});
@@ -60,8 +61,9 @@ Template<KobbitSlice> Piece(KobbitType kind)
 
 SceneObject& AddTick(SceneObject& parent)
 {
-    static const MeshPtr tick = Share((mesh::Cylinder(0.19f, 0.06f, 0.02f, 16).Turned({90, 0, 0}).Painted(palette::green) +
-                                       mesh::Tube({{-0.1f, 0.0f, -0.04f}, {-0.03f, -0.07f, -0.04f}, {0.1f, 0.08f, -0.04f}}, 0.028f)));
+    static const MeshPtr tick =
+        Share((mesh::Cylinder(0.19f, 0.06f, 0.02f, 16).Turned({90, 0, 0}).Painted(palette::green) +
+               mesh::Tube({{-0.1f, 0.0f, -0.04f}, {-0.03f, -0.07f, -0.04f}, {0.1f, 0.08f, -0.04f}}, 0.028f)));
     return AddMesh(parent, "Tick", tick, materials::Matte(), {0.5f, -0.5f, -0.25f}).Object();
 }
 

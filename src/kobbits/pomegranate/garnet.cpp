@@ -14,7 +14,8 @@ void Garnet::InitFruit(LevelInfo& level)
     console::Info(ToJson(level));
     Messenger::Send(GameLayoutsModuleMessage::For<StageProrgessLayout>(true));
 
-    isBad = (level.removeBadMechanic && level.removeBadMechanic->amount != 0) || (level.matchGroupMechanic && level.matchGroupMechanic->baseAmount != 0);
+    isBad = (level.removeBadMechanic && level.removeBadMechanic->amount != 0) ||
+            (level.matchGroupMechanic && level.matchGroupMechanic->baseAmount != 0);
     isPaint = PaintCoef() != 0.0f;
     const bool hasLeaves = IsLeafs() || (!isBad && !isPaint);
     countStages = isBad + isPaint + hasLeaves;

@@ -17,13 +17,18 @@ namespace
 int randomNumberSorting = -1;
 int randomNumberHorizontal = 1;
 
-int Count(const std::vector<Ref<Grain>>& grains) { return static_cast<int>(grains.size()); }
+int Count(const std::vector<Ref<Grain>>& grains)
+{
+    return static_cast<int>(grains.size());
+}
 } // namespace
 
 void GarnetBadGrainSegment::FindAllGrains()
 {
     grainPossibleBad = grains = Object().GetAllInChildren<Grain>();
-    std::erase_if(grainPossibleBad, [](auto& grain) { return grain->Object().Position().y <= 0.0f || grain->Object().Position().y >= 2.1f; });
+    std::erase_if(grainPossibleBad, [](auto& grain) {
+        return grain->Object().Position().y <= 0.0f || grain->Object().Position().y >= 2.1f;
+    });
 }
 
 void GarnetBadGrainSegment::ControllerInit()
@@ -56,7 +61,8 @@ void GarnetBadGrainSegment::MakeBad(Ref<Grain> grain)
 // Into rows or columns, ascending or descending.
 void GarnetBadGrainSegment::SortCandidates()
 {
-    const bool inRows = std::exchange(randomNumberHorizontal, randomNumberHorizontal >= 1 ? -2 : randomNumberHorizontal + 1) >= 1;
+    const bool inRows =
+        std::exchange(randomNumberHorizontal, randomNumberHorizontal >= 1 ? -2 : randomNumberHorizontal + 1) >= 1;
     const float direction = float(std::exchange(randomNumberSorting, -randomNumberSorting));
     std::ranges::stable_sort(grainPossibleBad, {}, [=](const Ref<Grain>& grain) {
         const Vec3 at = grain->Object().LocalPosition() * direction;
@@ -71,9 +77,11 @@ void GarnetBadGrainSegment::ChooseGroups()
     SortCandidates();
     for (int group = 0; group < countGroups; ++group)
     {
-        const Vec3 anchor = grainPossibleBad.at(stride * rng::Int(0, Count(grainPossibleBad) / stride))->Object().LocalPosition();
+        const Vec3 anchor =
+            grainPossibleBad.at(stride * rng::Int(0, Count(grainPossibleBad) / stride))->Object().LocalPosition();
         std::vector<Ref<Grain>> nearest = grainPossibleBad;
-        std::ranges::stable_sort(nearest, {}, [=](const Ref<Grain>& grain) { return Distance(grain->Object().LocalPosition(), anchor); });
+        std::ranges::stable_sort(
+            nearest, {}, [=](const Ref<Grain>& grain) { return Distance(grain->Object().LocalPosition(), anchor); });
         for (int i = size - 1; i >= 0; --i)
         {
             nearest.at(i)->type = group;
@@ -158,7 +166,8 @@ void GarnetBadGrainState::ControllerInit()
     for (const Ref<GarnetBadGrainSegment>& segment : segments)
     {
         segment->countGroups = isGrouped ? groups.groupCount : 0;
-        segment->countBads = isGrouped ? groups.baseAmount : LevelInfo->removeBadMechanic.value_or(RemoveBadMechanic{}).amount;
+        segment->countBads =
+            isGrouped ? groups.baseAmount : LevelInfo->removeBadMechanic.value_or(RemoveBadMechanic{}).amount;
         segment->ControllerInit();
     }
 }
@@ -173,7 +182,8 @@ void GarnetBadGrainState::StartSegment()
     }
     const float progress = startProgress + float(currentSegment) / float(segments.size());
     Messenger::Send(StageProgressMessage(progress, fullProgress, currentSegment == 0 ? "Remove bad" : ""));
-    segment.StartSegment([this] { NextSegment(); }, [this, progress] { Messenger::Send(StageProgressMessage(progress, fullProgress)); });
+    segment.StartSegment([this] { NextSegment(); },
+                         [this, progress] { Messenger::Send(StageProgressMessage(progress, fullProgress)); });
 }
 
 void GarnetBadGrainState::NextSegment()

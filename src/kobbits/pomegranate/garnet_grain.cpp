@@ -15,7 +15,8 @@ void GarnetGrain::Fly()
     tween::Scale(Object(), 1.2f, 0.3f);
     const Vec3 from = Object().Position();
     const Vec3 outward = Normalized(from * Vec3{1.0f, 0.0f, 1.0f}) * distance;
-    tween::Path(Object(), {from + outward * 0.5f, from + outward - kUp * fallingDistance}, 0.7f, tween::PathKind::CatmullRom)
+    tween::Path(Object(), {from + outward * 0.5f, from + outward - kUp * fallingDistance}, 0.7f,
+                tween::PathKind::CatmullRom)
         .With(Ease::InSine)
         .OnComplete([this] { Object().SetActive(false); });
 }

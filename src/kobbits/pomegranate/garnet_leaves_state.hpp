@@ -8,6 +8,7 @@ class GarnetLeaf : public Component
 {
 public:
     void StartLeafCleaning(std::function<void()> callback) { onCompleteLeaf = std::move(callback); }
+
     bool IsStarted() const { return onCompleteLeaf != nullptr; }
 
     Ref<SceneObject> center; // tilts while the leaf is pulled
@@ -31,6 +32,7 @@ class GarnetLeavesState : public BaseMonoController
 {
 public:
     void ControllerInit() override;
+
     void DestroyLeaf() { Destroy(leavesParent); }
 
     std::vector<Ref<GarnetLeaf>> leaves;

@@ -9,6 +9,7 @@ class GarnetPaintState : public BaseFruitState
 {
 public:
     void ControllerInit() override { progressCounter = Clamp(LevelInfo->drawMechanic->drawPercent, 0.1f, 1.0f); }
+
     void RunPainting(std::function<void()> callback);
 
     // Paints what is left, from the top down.

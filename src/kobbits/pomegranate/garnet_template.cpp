@@ -25,8 +25,11 @@ Mesh RindSheet(float radius, float peeled)
     float curl = 0.0f;
     for (int row = 0; row <= kRows; ++row)
     {
-        const auto onBall = [radius](int i) { return Vec3{0.0f, -std::cos(kStep * float(i)), -std::sin(kStep * float(i))} * radius; };
-        curl += 21.0f * SmoothStep(0.0f, 0.2f, float(row) / kRows - (1.0f - 0.95f * peeled)) * std::min(1.0f, 0.6f + peeled);
+        const auto onBall = [radius](int i) {
+            return Vec3{0.0f, -std::cos(kStep * float(i)), -std::sin(kStep * float(i))} * radius;
+        };
+        curl += 21.0f * SmoothStep(0.0f, 0.2f, float(row) / kRows - (1.0f - 0.95f * peeled)) *
+                std::min(1.0f, 0.6f + peeled);
         rows.emplace_back(spine, Euler(-curl, 0.0f, 0.0f));
         spine += rows.back().second * (onBall(row + 1) - onBall(row));
     }
@@ -42,11 +45,14 @@ Mesh RindModel(float peeled, bool hasFace)
 {
     const Mesh outside = RindSheet(kRindRadius, peeled);
     const Vertex& tip = outside.vertices[outside.vertices.size() - 4];
-    const Mesh point = mesh::Lathe({{0.26f, -0.1f}, {0.2f, 0.25f}, {0, 0.62f}}, 8).Turned({-14, 0, 0}).Transformed(Compose(tip.position, FromToRotation(kUp, tip.normal)));
+    const Mesh point = mesh::Lathe({{0.26f, -0.1f}, {0.2f, 0.25f}, {0, 0.62f}}, 8)
+                           .Turned({-14, 0, 0})
+                           .Transformed(Compose(tip.position, FromToRotation(kUp, tip.normal)));
     Mesh rind = (outside + point.Untextured()).Painted(SharedMaterial(KobbitMaterial::pomegranateSkin)->diffuse);
     for (Vertex& vertex : rind.vertices)
         vertex.uv = (vertex.uv - Vec2{0.5f, 0.52f}) * Vec2{1.25f, 2.4f} + 0.5f;
-    return (hasFace ? rind : rind.Untextured()) + RindSheet(kRindRadius - 0.07f, peeled).Painted(palette::cream).Untextured().Flipped();
+    return (hasFace ? rind : rind.Untextured()) +
+           RindSheet(kRindRadius - 0.07f, peeled).Painted(palette::cream).Untextured().Flipped();
 }
 
 GarnetLeaf& AddLeaf(SceneObject& parent, SceneObject& nod, int index)
@@ -59,13 +65,16 @@ GarnetLeaf& AddLeaf(SceneObject& parent, SceneObject& nod, int index)
     MeshRenderer& panel = AddMesh(parent, "Panel", Share(RindModel(0.0f, false)), FaceMaterial(Mood::Smile));
     panel.Object().SetLocalEuler({0.0f, -yaw, 0.0f});
     leaf.animator = panel.Object().Add<Animator>();
-    leaf.animator->AddState({.name = leaf.animationStateName, .clip = [&panel, index](float t) { panel.mesh = Share(RindModel(t, index == 0)); }, .speed = 0.0f});
+    leaf.animator->AddState({.name = leaf.animationStateName,
+                             .clip = [&panel, index](float t) { panel.mesh = Share(RindModel(t, index == 0)); },
+                             .speed = 0.0f});
     return leaf;
 }
 
 Grain& BuildSeed(SceneObject& root)
 {
-    static const MeshPtr model = Share(mesh::Ellipsoid({kSeedRadius, kSeedRadius, kSeedRadius * 1.05f}, 10).WithDecal({}, kSeedRadius * 1.6f));
+    static const MeshPtr model =
+        Share(mesh::Ellipsoid({kSeedRadius, kSeedRadius, kSeedRadius * 1.05f}, 10).WithDecal({}, kSeedRadius * 1.6f));
     auto& seed = root.Add<GarnetGrain>();
     DressGrain(seed, model, kSeedRadius, palette::crimson);
     seed.copyTemplate = BuildSeed;
@@ -90,7 +99,8 @@ GarnetBadGrainSegment& AddSegment(SceneObject& center, int index)
     segment.Object().SetLocalEuler({0.0f, 90.0f - segment.rotation, 0.0f});
     const Vec3 facing = Euler(0.0f, -segment.rotation, 0.0f) * -kForward;
     for (const Vec3 outward : SpreadOverBall(kSeeds, -1.0f))
-        if (const float turn = SignedAngle(facing, outward * Vec3{1, 0, 1}, kUp); turn >= -180.0f / kSegments && turn < 180.0f / kSegments)
+        if (const float turn = SignedAngle(facing, outward * Vec3{1, 0, 1}, kUp);
+            turn >= -180.0f / kSegments && turn < 180.0f / kSegments)
             Instantiate(BuildSeed, center.ToWorld(outward * kSeedOrbit), LookRotation(-outward), &segment.Object());
     segment.FindAllGrains();
 
@@ -99,7 +109,8 @@ GarnetBadGrainSegment& AddSegment(SceneObject& center, int index)
     segment.normalGrainMaterial = SharedMaterial(KobbitMaterial::pomegranateSeed);
     segment.badGrainInactiveMaterial = SharedMaterial(KobbitMaterial::pomegranateInactive);
     for (int group = 0; group < 6; ++group)
-        segment._badGrainsMaterial.push_back(SharedMaterial(KobbitMaterial(int(KobbitMaterial::pomegranateBad01) + group)));
+        segment._badGrainsMaterial.push_back(
+            SharedMaterial(KobbitMaterial(int(KobbitMaterial::pomegranateBad01) + group)));
     return segment;
 }
 

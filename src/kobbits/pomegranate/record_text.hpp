@@ -11,5 +11,6 @@ inline std::string ToJson(const LevelInfo& level)
     return fmt::format(R"({{"Kobbit":{},"IsLeafs":{},"matchGroupMechanic":{{"groupCount":{},"baseAmount":{}}},)"
                        R"("removeBadMechanic":{{"amount":{}}},"drawMechanic":{{"drawPercent":{}}}}})",
                        static_cast<int>(level.Kobbit), level.IsLeafs, groups.groupCount, groups.baseAmount,
-                       level.removeBadMechanic.value_or(RemoveBadMechanic{}).amount, level.drawMechanic.value_or(DrawMechanic{}).drawPercent);
+                       level.removeBadMechanic.value_or(RemoveBadMechanic{}).amount,
+                       level.drawMechanic.value_or(DrawMechanic{}).drawPercent);
 }

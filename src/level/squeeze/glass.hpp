@@ -35,6 +35,7 @@ public:
     void Press(float force) { StartRoutine(Co_Press(force)); }
 
     bool IsFail() const { return _amount < Low(_amountTarget) || _amount > High(); }
+
     void CompleteStage();
     void Clear();
     void CompleteLevel();
@@ -43,6 +44,7 @@ public:
     bool HasRoom(float target, float room) const { return room > kLeastJuice && room >= Low(target); }
 
     float Amount() const { return _amount; }
+
     float Target() const { return _amountTarget; }
 
     int CountPress = 0; // pours still on their way
@@ -60,6 +62,7 @@ private:
     Routine Co_Update();
 
     float Low(float target) const { return target * _minKf - _minVar; }
+
     float High() const { return _amountTarget * _maxKf + _maxVar; }
 
     float _coefStormTarget = 0.0f, _coefStorm = 0.0f;

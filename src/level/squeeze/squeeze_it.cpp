@@ -23,7 +23,9 @@ constexpr int kClaps = 4;
 
 Sequence MoveToPose(SceneObject& hand, const SceneObject& pose, Ease ease)
 {
-    return Sequence(hand).Append(tween::Move(hand, pose.Position(), kFinaleMove).With(ease)).Join(tween::Rotate(hand, pose.Rotation(), kFinaleMove).With(ease));
+    return Sequence(hand)
+        .Append(tween::Move(hand, pose.Position(), kFinaleMove).With(ease))
+        .Join(tween::Rotate(hand, pose.Rotation(), kFinaleMove).With(ease));
 }
 
 Tween Claps(SceneObject& hand, const SceneObject& pose, float reach, Tween::Action onClap)
@@ -49,17 +51,18 @@ std::vector<SqueezeIt::Layers> SqueezeIt::PlayableGlasses() const
     for (const SqueezeGlassInfo& glass : SqueezeGlassesInfos())
     {
         float filled = 0.0f;
-        const Layers layers = unplayable::Drop(*this, glass.SqueezeKobbitsInfos, [&](const SqueezeKobbitInfo& layer) -> const char* {
-            const float target = layer.Amount * Glass::_glassTopLevel;
-            if (!_kobbits.contains(layer.Kobbit))
-                return unplayable::kNoModel;
-            if (!(target > 0.0f))
-                return "it has no amount";
-            if (!_glass->HasRoom(target, 1.0f - filled))
-                return "the glass has too little room left";
-            filled += target;
-            return nullptr;
-        });
+        const Layers layers =
+            unplayable::Drop(*this, glass.SqueezeKobbitsInfos, [&](const SqueezeKobbitInfo& layer) -> const char* {
+                const float target = layer.Amount * Glass::_glassTopLevel;
+                if (!_kobbits.contains(layer.Kobbit))
+                    return unplayable::kNoModel;
+                if (!(target > 0.0f))
+                    return "it has no amount";
+                if (!_glass->HasRoom(target, 1.0f - filled))
+                    return "the glass has too little room left";
+                filled += target;
+                return nullptr;
+            });
         if (!glass.SqueezeKobbitsInfos)
             unplayable::Report(*this, kobbitType, "a glass has no list of layers");
         else if (!layers.empty() || glass.SqueezeKobbitsInfos->empty())
@@ -166,7 +169,9 @@ void SqueezeIt::PunchCamera(float strength, float force)
 {
     if (_cameraPunch.IsActive())
         return;
-    _cameraPunch = tween::PunchPosition(CameraObject::Instance->Object(), rng::OnSphere() * strength * 0.05f, 0.3f, 1, 0.0f).OwnedBy(*this);
+    _cameraPunch =
+        tween::PunchPosition(CameraObject::Instance->Object(), rng::OnSphere() * strength * 0.05f, 0.3f, 1, 0.0f)
+            .OwnedBy(*this);
     if (force >= 0.8f)
         Vibro::Pulse(force < 0.9f ? HapticType::LightImpact : HapticType::MediumImpact);
 }
@@ -215,6 +220,7 @@ void SqueezeIt::ClapLeft()
 void SqueezeIt::ClapRight()
 {
     Claps(*_handR, *_handR0, 0.1f, [] {}).OnComplete([this] {
-        MoveToPose(*_handR, *_handR1, Ease::InOutCubic).Append(tween::Move(_glass->Object(), {0.0f, -0.9f, 0.0f}, kFinaleMove).With(Ease::OutBack));
+        MoveToPose(*_handR, *_handR1, Ease::InOutCubic)
+            .Append(tween::Move(_glass->Object(), {0.0f, -0.9f, 0.0f}, kFinaleMove).With(Ease::OutBack));
     });
 }

@@ -48,7 +48,8 @@ void SqueezeKobbit::Press(bool isPress, float force, Glass& glass)
     {
         const SprayRange& spray = kSprays[i];
         const bool isOn = _timePress > std::max(spray.from, 0.001f) && _timePress <= spray.to;
-        _particleSystems[i]->settings.rate = isOn ? Lerp(spray.fromRate, spray.toRate, InverseLerp(spray.from, spray.to, _timePress)) : 0.0f;
+        _particleSystems[i]->settings.rate =
+            isOn ? Lerp(spray.fromRate, spray.toRate, InverseLerp(spray.from, spray.to, _timePress)) : 0.0f;
     }
 }
 

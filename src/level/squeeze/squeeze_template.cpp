@@ -32,16 +32,24 @@ Glass& AddGlass(SceneObject& root)
 {
     static const MaterialPtr clear = Share(Material{.diffuse = {1.0f, 1.0f, 1.0f, 0.2f}, .twoSided = true});
     static const MeshPtr wall = Share(mesh::Lathe({{kGlassRadius, 0.0f}, {kGlassRadius, kGlassHeight + 0.1f}}, 32));
-    static const MeshPtr trim = Share(mesh::Torus(kGlassRadius, 0.06f, 32, 6).Moved(kUp * (kGlassHeight + 0.1f)) +
-                                      mesh::Cylinder(kGlassRadius + 0.03f, 0.26f, 0.1f, 32).Moved(kUp * -0.13f).Painted(Rgb(0xE4F6FF)) +
-                                      mesh::Capsule(0.05f, 1.7f).Moved({-0.85f, 2.2f, -0.93f}) + mesh::Capsule(0.05f, 0.3f).Moved({-0.85f, 1.05f, -0.93f}));
-    static const MeshPtr dashes = Share(mesh::Capsule(0.06f, 0.32f, 6).Turned({0, 0, 90}).Moved({0, 0, -kGlassRadius - 0.07f}).Ringed(16).Scaled({1.0f, 1.0f / kGlassHeight, 1.0f}));
+    static const MeshPtr trim =
+        Share(mesh::Torus(kGlassRadius, 0.06f, 32, 6).Moved(kUp * (kGlassHeight + 0.1f)) +
+              mesh::Cylinder(kGlassRadius + 0.03f, 0.26f, 0.1f, 32).Moved(kUp * -0.13f).Painted(Rgb(0xE4F6FF)) +
+              mesh::Capsule(0.05f, 1.7f).Moved({-0.85f, 2.2f, -0.93f}) +
+              mesh::Capsule(0.05f, 0.3f).Moved({-0.85f, 1.05f, -0.93f}));
+    static const MeshPtr dashes = Share(mesh::Capsule(0.06f, 0.32f, 6)
+                                            .Turned({0, 0, 90})
+                                            .Moved({0, 0, -kGlassRadius - 0.07f})
+                                            .Ringed(16)
+                                            .Scaled({1.0f, 1.0f / kGlassHeight, 1.0f}));
 
     SceneObject& object = root.AddChild("Glass", kGlassPlace);
     object.SetLocalEuler({-5.0f, 0.0f, 0.0f});
     AddMesh(object, "Wall", wall, clear);
     AddMesh(object, "Trim", trim, materials::Glossy());
-    object.AddChild("Face", {0.0f, 0.62f, -kGlassRadius - 0.02f}).Add<SpriteRenderer>(FaceTexture(Mood::Smile), Vec2{1.25f}).order = 1;
+    object.AddChild("Face", {0.0f, 0.62f, -kGlassRadius - 0.02f})
+        .Add<SpriteRenderer>(FaceTexture(Mood::Smile), Vec2{1.25f})
+        .order = 1;
 
     auto& glass = object.Add<Glass>();
     glass._glassTransform = object.AddChild("Inside");
@@ -67,7 +75,9 @@ Template<SqueezeKobbit> Squeezable(KobbitType kind)
         MeshRenderer& look = fruit::AddModel(model, kind, fruit::Detail::High);
         const float plump = std::clamp(0.9f / look.mesh->bounds.Size().x, 1.0f, 1.4f);
         model.SetLocalScale(Vec3{plump, 1.0f, 0.8f} * kKobbitSize);
-        kobbit.showStrain = [&look](float force) { look.material = FaceMaterial(force > 0.6f ? Mood::Laugh : force > 0.1f ? Mood::Surprised : Mood::Smile); };
+        kobbit.showStrain = [&look](float force) {
+            look.material = FaceMaterial(force > 0.6f ? Mood::Laugh : force > 0.1f ? Mood::Surprised : Mood::Smile);
+        };
 
         float strength = 1.0f;
         for (Ref<ParticleSystem>& spray : kobbit._particleSystems)
@@ -107,11 +117,13 @@ SceneObject& AddPose(SceneObject& root, std::string name, float side, Vec3 leftP
 
 Animator& AddHand(SceneObject& root, float side)
 {
-    static const BothHands palm(mesh::Ellipsoid({0.55f, 0.72f, 0.42f}).Moved({-0.15f, 0.0f, 0.0f}) +
-                                      mesh::Capsule(0.2f, 0.95f).Turned({0, 0, -22}).Moved({0.0f, 0.8f, 0.15f}) +
-                                      mesh::Cylinder(0.56f, 0.36f, 0.15f).Turned({0, 0, 90}).Moved({-0.75f, -0.05f, 0.0f}).Painted(palette::yellow) +
-                                      mesh::Cylinder(0.46f, 4.0f, 0.1f).Turned({0, 0, 90}).Moved({-2.8f, -0.05f, 0.0f}).Painted(palette::blue));
-    static const BothHands finger(mesh::Tube({{0, 0, 0}, {0.4f, 0, -0.2f}, {0.8f, 0, -0.2f}}, 0.2f, 10) + mesh::Sphere(0.2f, 10).Moved({0.8f, 0, -0.2f}));
+    static const BothHands palm(
+        mesh::Ellipsoid({0.55f, 0.72f, 0.42f}).Moved({-0.15f, 0.0f, 0.0f}) +
+        mesh::Capsule(0.2f, 0.95f).Turned({0, 0, -22}).Moved({0.0f, 0.8f, 0.15f}) +
+        mesh::Cylinder(0.56f, 0.36f, 0.15f).Turned({0, 0, 90}).Moved({-0.75f, -0.05f, 0.0f}).Painted(palette::yellow) +
+        mesh::Cylinder(0.46f, 4.0f, 0.1f).Turned({0, 0, 90}).Moved({-2.8f, -0.05f, 0.0f}).Painted(palette::blue));
+    static const BothHands finger(mesh::Tube({{0, 0, 0}, {0.4f, 0, -0.2f}, {0.8f, 0, -0.2f}}, 0.2f, 10) +
+                                  mesh::Sphere(0.2f, 10).Moved({0.8f, 0, -0.2f}));
 
     SceneObject& hand = AddPose(root, "Hand", side, kKobbitPlace + Vec3{-1.85f, -0.3f, -0.8f}, 0.0f);
     SceneObject& model = hand.AddChild("Model");
@@ -119,13 +131,15 @@ Animator& AddHand(SceneObject& root, float side)
     model.Add<MeshRenderer>(palm.On(side), materials::Glossy());
     std::vector<Ref<SceneObject>> fingers;
     for (const float y : {0.4f, 0.0f, -0.4f})
-        fingers.emplace_back(AddMesh(model, "Finger", finger.On(side), materials::Glossy(), {0.0f, y, -0.15f}).Object());
+        fingers.emplace_back(
+            AddMesh(model, "Finger", finger.On(side), materials::Glossy(), {0.0f, y, -0.15f}).Object());
 
     const auto knead = [fingers, side](float time) {
         for (const Ref<SceneObject>& joint : fingers)
         {
             const float y = joint->LocalPosition().y;
-            joint->SetLocalEuler(-side * Vec3{0.0f, 8.0f * std::sin(time * kTau + y * 3.0f), y * (22.0f - 8.0f * std::sin(time * kPi))});
+            joint->SetLocalEuler(
+                -side * Vec3{0.0f, 8.0f * std::sin(time * kTau + y * 3.0f), y * (22.0f - 8.0f * std::sin(time * kPi))});
         }
     };
     auto& animator = hand.Add<Animator>();

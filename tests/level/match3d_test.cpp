@@ -22,10 +22,15 @@ const std::string kQueue = Sorting(R"("IsQueue":true)", R"({"Kobbit":0,"PlatesCo
 class Match3dTest : public MiniGameTest
 {
 protected:
-    void Open(const std::string& record)
+    void StartWith(const std::string& records)
     {
         Store(R"({"CurrentLevel":0,"UserLevel":10,"ReviewRequestShown":1,"CharsDatabaseVersion":1})");
-        StartWithLevels(record, R"("metaEnabled":false)");
+        StartWithLevels(records, R"("metaEnabled":false)");
+    }
+
+    void Open(const std::string& record)
+    {
+        StartWith(record);
         ASSERT_TRUE(GoToLevel(*game));
         game->Wait(3.0f);
     }
@@ -74,8 +79,7 @@ TEST_F(Match3dTest, OddRecordsArePlayedOrPassed)
 
 TEST_F(Match3dTest, EmptyRecordsArePassed)
 {
-    StartWithLevels(R"({"Kobbit":-1},{"Kobbit":-2},)" + Sorting(R"("IsQueue":true)", R"({"Kobbit":4})"),
-                    R"("metaEnabled":false)");
+    StartWith(R"({"Kobbit":-1},{"Kobbit":-2},)" + Sorting(R"("IsQueue":true)", R"({"Kobbit":4})"));
     for (int level = 1; level <= 3; ++level)
     {
         ASSERT_TRUE(Opens("ClaimKobbitLayout"));

@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr float kFruitSize = 0.72f;
+constexpr float kFruitSize = 0.64f;
 constexpr int kMostDetailedFruit = 42; // more on one table get the plainer model
 constexpr float kColumnGap = 0.7f;
 constexpr float kTableWidth = 8.0f;

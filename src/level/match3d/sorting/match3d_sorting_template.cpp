@@ -14,6 +14,7 @@ constexpr float kPlateGap = 1.25f;
 constexpr float kBowlRadius = 0.58f;
 constexpr float kBowlHeight = 0.3f;
 constexpr int kFenceSides = 8;
+constexpr Color kChipColor = palette::white.WithAlpha(0.8f); // a fruit may roll under one
 
 // In canvas units.
 constexpr Vec2 kChipSize{226.0f, 108.0f};
@@ -47,7 +48,7 @@ void AddPileColliders(SceneObject& plate)
     {
         SceneObject& fence = pile.AddChild("Fence");
         fence.SetLocalEuler(kUp * (360.0f * float(side) / kFenceSides));
-        fence.Add<BoxCollider>(Vec3{0.6f, 16.0f, 0.24f}, Vec3{0.0f, 7.5f, 0.58f}).friction = 0.0f;
+        fence.Add<BoxCollider>(Vec3{0.6f, 16.0f, 0.24f}, Vec3{0.0f, 7.5f, 0.61f}).friction = 0.0f;
     }
 }
 
@@ -67,7 +68,7 @@ Indicator& AddIndicator(SceneObject& screens, SceneObject& plate)
 // A pill with room for a picture on the left and a number on the right.
 SceneObject& AddChip(SceneObject& indicator, float x)
 {
-    Image& chip = widgets::Box(indicator, "Chip", place::Center({x, -kChipDrop}, kChipSize), palette::white, 50.0f);
+    Image& chip = widgets::Box(indicator, "Chip", place::Center({x, -kChipDrop}, kChipSize), kChipColor, 50.0f);
     chip.outline = 5.0f;
     chip.outlineColor = palette::ink;
     return chip.Object();

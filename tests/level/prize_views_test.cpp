@@ -48,6 +48,16 @@ TEST_F(PrizeViews, FifteenKobbitsFallIntoTheBoxAndItsColourRises)
     EXPECT_TRUE(Box().IsActive()) << "only a full box opens";
 }
 
+TEST_F(PrizeViews, AKindWithoutAModelShowsTheBoxAndSpawnsNothing)
+{
+    Collect(1);
+    game->Wait(5.0f);
+    prizes->kobbitBoxController->AnimateKobbitFlyToBox(KOBBIT_UNDEFINED);
+    EXPECT_FALSE(game->WaitUntil([] { return bool(FindComponent<BaseFruit>()); }, 3.0f));
+    EXPECT_TRUE(Box().IsActive());
+    EXPECT_EQ(Logged("Kobbit object for type KOBBIT_UNDEFINED not found"), 1);
+}
+
 TEST_F(PrizeViews, ADoubleTapOpensAFullBoxOnce)
 {
     Collect(5);

@@ -40,3 +40,10 @@ public:
     std::vector<std::string> chunks;
     std::string strChunks;
 };
+
+// Markers for the runner's scene. They do nothing, and the second is no message despite its name.
+class SliceEnumerations : public Component
+{};
+
+class SliceRollModeMessage : public Component
+{};

@@ -2,6 +2,7 @@
 
 #include "engine/console.hpp"
 #include "engine/frame.hpp"
+#include "engine/platform/memory.hpp"
 #include "engine/scene/life_cycle.hpp"
 
 #include <map>
@@ -69,5 +70,6 @@ void SwapIfDue()
     activeName = name;
     for (const auto& entry : std::map(loadedHandlers))
         Guarded("a scene-loaded handler", [&] { entry.second(name); });
+    platform::ReturnFreeMemory();
 }
 } // namespace scenes

@@ -37,7 +37,7 @@ void GameProgressModule::ModuleInit()
 
 void GameProgressModule::LoadCurrentLevel()
 {
-    GameLevelLoader::LoadGameLevel(*levelsData->GetLevel(levelsData->CurrentLevel()), true);
+    GameLevelLoader::LoadGameLevel(levelsData->CurrentRecord(), true);
 }
 
 void GameProgressModule::LoadNextLevel()

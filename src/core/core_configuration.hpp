@@ -5,15 +5,15 @@
 
 struct CoreModules
 {
-    static inline Ref<IModule> SplashModule;
-    static inline Ref<IModule> GameProcessModule;
+    static Ref<IModule> SplashModule;
+    static Ref<IModule> GameProcessModule;
 };
 
 struct CoreConfiguration
 {
-    static inline std::string splashSceneName;
-    static inline std::string menuSceneName;
-    static inline Ref<IModule> gameProcessModule;
-    static inline Ref<IModule> mainMenuModule;
-    static inline Ref<IModule> splashModule;
+    static std::string splashSceneName;
+    static std::string menuSceneName;
+    static Ref<IModule> gameProcessModule;
+    static Ref<IModule> mainMenuModule;
+    static Ref<IModule> splashModule;
 };

@@ -25,7 +25,7 @@ void ColorSchemeSwitcher::UpdateColorScheme()
     if (!IsOverrided)
         UpdateBack();
     for (std::size_t i = 0; i < kKobbitMaterialCount; ++i)
-        UpdateMaterial(*SharedMaterial(static_cast<KobbitMaterial>(i)), colorSchemes.at(CurrentSchemeInd)[i]);
+        UpdateMaterial(*SharedMaterial(static_cast<KobbitMaterial>(i)), CurrentScheme()[i]);
 }
 
 void ColorSchemeSwitcher::UpdateMaterial(Material& material, const Material& materialTarget)
@@ -38,11 +38,14 @@ void ColorSchemeSwitcher::UpdateMaterial(Material& material, const Material& mat
 void ColorSchemeSwitcher::UpdateBack()
 {
     _updateBackSeq.Kill();
-    if (!Modules::DataModule)
-    {
+    if (Modules::DataModule)
+        UpdateBack1();
+    else
         _updateBackSeq = tween::After(*this, 0.1f, [this] { UpdateBack(); });
-        return;
-    }
+}
+
+void ColorSchemeSwitcher::UpdateBack1()
+{
     const int level = Modules::DataModule->levelsData.UserLevel();
     SwitchBackColor(Corvanel::remoteConfig.CurrentIndexBackColor(level));
     SwitchBackTexture(Corvanel::remoteConfig.CurrentIndexBackTexture(level));
@@ -57,13 +60,23 @@ void ColorSchemeSwitcher::SetDefaultBack()
 void ColorSchemeSwitcher::SwitchBackColor(int index)
 {
     _backIndexColor = Clamp(index, 0, static_cast<int>(_materialVariants.size()) - 1);
+    SwitchBackColor(_materialVariants.at(_backIndexColor));
+}
+
+void ColorSchemeSwitcher::SwitchBackColor(const Material& targetMaterial)
+{
     for (const MaterialPtr& background : Backgrounds())
-        background->BlendToward(_materialVariants.at(_backIndexColor), 1.0f);
+        background->BlendToward(targetMaterial, 1.0f);
 }
 
 void ColorSchemeSwitcher::SwitchBackTexture(int index)
 {
     _backIndexTexture = Clamp(index, 0, static_cast<int>(_textures.size()) - 1);
+    SwitchBackTexture(_textures.at(_backIndexTexture));
+}
+
+void ColorSchemeSwitcher::SwitchBackTexture(const TexturePtr& targetTexture)
+{
     for (const MaterialPtr& background : Backgrounds())
-        background->mainTex = _textures.at(_backIndexTexture);
+        background->mainTex = targetTexture;
 }

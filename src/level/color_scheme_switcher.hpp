@@ -19,12 +19,16 @@ public:
 
     void SetColorSchemePrev() { SetColorScheme((CurrentSchemeInd + SchemeCount() - 1) % SchemeCount()); }
 
+    const ColorScheme& CurrentScheme() const { return colorSchemes.at(CurrentSchemeInd); }
+
     void UpdateColorScheme();
     static void UpdateMaterial(Material& material, const Material& materialTarget);
 
     void SetDefaultBack();
     void SwitchBackColor(int index);
     void SwitchBackTexture(int index);
+    void SwitchBackColor(const Material& targetMaterial);
+    void SwitchBackTexture(const TexturePtr& targetTexture);
 
     void SwitchBackColor(bool isPrev) { SwitchBackColor(_backIndexColor + (isPrev ? -1 : 1)); }
 
@@ -42,7 +46,8 @@ private:
 
     void OnStart() override { UpdateColorScheme(); }
 
-    void UpdateBack();
+    void UpdateBack(); // waits for the data module
+    void UpdateBack1();
 
     int SchemeCount() const { return static_cast<int>(colorSchemes.size()); }
 

@@ -20,6 +20,12 @@ private:
     Tween _sliderTween;
 };
 
+// Does nothing in a scene that has none.
+void ShowLoadingScreen();
+
+// What a home button does: leaves the level as it is, and goes to the meta scene behind the loading screen.
+void GoHome(const Component& screen);
+
 // The title, some fruit and a bar, filling the parent. Returns the bar.
 Slider& BuildLoadingScreen(SceneObject& parent);
 

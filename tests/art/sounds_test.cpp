@@ -66,6 +66,21 @@ TEST(SoundTable, EveryRowIsHeardButOnlyWithSoundOn)
     }
 }
 
+TEST(SoundTable, AClipAtTheCallersLevelPlaysOnceAndLeavesTheTableAlone)
+{
+    const AudioManager& manager = Instantiate(BuildAudioManager);
+    for (const bool isOneShot : {true, false})
+    {
+        AudioManager::PlaySound(SoundName::Merge, 0.0f, 1.0f, isOneShot);
+        EXPECT_FALSE(IsHeardWithin(20));
+        AudioManager::PlaySound(SoundName::Merge, 0.8f, 1.0f, isOneShot);
+        EXPECT_TRUE(IsHeardWithin(20));
+        AudioManager::StopAll();
+    }
+    EXPECT_EQ(audio::PlayCount(manager.mergeClip->Name()), 4);
+    EXPECT_EQ(manager.defaultAudioSource->volume, 1.0f);
+}
+
 TEST(SoundTable, TheLoopFadesEvenIfSoundWasOffAtLaunch)
 {
     Sounds::SetOn(false);

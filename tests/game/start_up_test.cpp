@@ -5,6 +5,7 @@
 #include "app/data/data_module.hpp"
 #include "app/game_progress.hpp"
 #include "app/services/ads_mediation.hpp"
+#include "app/services/publisher_kit_service.hpp"
 #include "app/slice_game_variables.hpp"
 #include "core/game_state_events.hpp"
 #include "core/global_manager.hpp"
@@ -25,10 +26,7 @@ class StartUpTest : public GameTest
 protected:
     static LevelsData& Levels() { return Modules::DataModule->levelsData; }
 
-    static void LoadCurrentLevel()
-    {
-        GameLevelLoader::LoadGameLevel(*Levels().GetLevel(Levels().CurrentLevel()), false);
-    }
+    static void LoadCurrentLevel() { GameLevelLoader::LoadGameLevel(Levels().CurrentRecord(), false); }
 };
 } // namespace
 
@@ -40,6 +38,7 @@ TEST_F(StartUpTest, AFirstRunShowsTheLoaderAndEntersTheFirstLevel)
 
     ASSERT_TRUE(Reaches("SliceScene", 1.0f));
     EXPECT_EQ(Logged("Kit initialized"), 1);
+    EXPECT_TRUE(PublisherKitService::IsLoaded());
     EXPECT_FALSE(SliceGameVariables::IsRollerMode());
 }
 
@@ -50,6 +49,7 @@ TEST_F(StartUpTest, WithoutTheSdkLayerTheGameStartsWhenTheBarIsFull)
     ASSERT_TRUE(Reaches("SliceScene"));
     EXPECT_NEAR(frame::Time(), 5.0f, 0.1f);
     EXPECT_EQ(Logged("Kit initialized"), 0);
+    EXPECT_FALSE(PublisherKitService::IsLoaded());
 }
 
 TEST_F(StartUpTest, TheSplashStatePassesOnToGameplayAndStartsNothingTwice)

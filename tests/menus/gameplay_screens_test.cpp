@@ -5,6 +5,8 @@
 #include "core/messenger.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/prefs.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/screen.hpp"
 #include "level/color_scheme_switcher.hpp"
 #include "menus/debug/finger_overlays.hpp"
 #include "menus/main_menu/stage_complement_layout.hpp"
@@ -111,6 +113,24 @@ TEST_P(FullBox, LeadsFromTheClaimToItsPrize)
     EXPECT_EQ(prefs::GetInt("UserLevel"), level);
 }
 
+TEST_P(FullBox, LeftByTheDebugPanelAtAnyMomentStaysOutOfTheNextLevel)
+{
+    const int level = GetParam().first;
+    StartAfter(level - 1, kFreeBanana);
+    for (const float seconds : {1.0f, 5.0f, 8.0f, 15.0f})
+    {
+        SCOPED_TRACE(seconds);
+        Modules::DataModule->levelsData.SetUserLevel(level - 1);
+        Messenger::Send<CollectKobbitMessage>();
+        game->Wait(seconds);
+        Messenger::Send<LoadNextLevelMessage>();
+        game->Wait(15.0f);
+        ASSERT_THAT(Offered(), ElementsAre("homeButton", "settingsButton", "skipButton"));
+    }
+    ASSERT_TRUE(Skip() && Press("claimFreeButton") && Press("bottomButton"));
+    EXPECT_TRUE(Shows(fmt::format("LEVEL {}", level + 2)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Prizes, FullBox,
                          testing::Values(std::pair{5, "OpenedCharacters"}, std::pair{10, "OpenedRails"},
                                          std::pair{15, "OpenedTrucks"}),
@@ -159,6 +179,12 @@ TEST_F(GameplayScreens, APraiseDuringAnotherStartsAnewWithAFreshWord)
     }
     game->Wait(2.0f);
     EXPECT_FALSE(FindObject("StageComplementLayout"));
+
+    screen::SetSize(720, 960);
+    game->Step();
+    Messenger::Send(StageComplementMessage{});
+    game->Wait(1.0f);
+    EXPECT_NEAR(look::OnScreen(FindComponent<StageComplementLayout>()->_complementText->Object()).x, 0.5f, 0.001f);
 }
 
 TEST_F(GameplayScreens, TheRateDialogLeadsToFeedbackAndBackToTheLevel)
@@ -190,6 +216,26 @@ TEST_F(GameplayScreens, TheDebugPanelSwitchesOverlaysAndBackgrounds)
     EXPECT_LT(Distance(look::OnScreen(*FindComponent<TrailLayout>()->_trailParent), finger), 0.01f);
     game->Up();
     EXPECT_TRUE(Press("goToMetaButton") && Reaches("MetaGameplay"));
+}
+
+TEST_F(GameplayScreens, ALevelGetsItsSchemeAndBackgroundUntilTheBackgroundIsSetByHand)
+{
+    StartAfter(1, R"({"Kobbit":0,"ColorScheme":7},)" + kBanana,
+               R"("backColorFirst":"3,5","backColorQueue":"7","backTextureQueue":"1")");
+    const ColorSchemeSwitcher& colors = *ColorSchemeSwitcher::Instance;
+    const auto expectLooks = [&](const ColorScheme& scheme, int background) {
+        const KobbitMaterial skin = KobbitMaterial::bananaSkin;
+        EXPECT_NEAR(SharedMaterial(skin)->diffuse.r, scheme[static_cast<int>(skin)].diffuse.r, 0.001f);
+        EXPECT_NEAR(Camera::Main()->sky->diffuse.r, colors._materialVariants[background].diffuse.r, 0.001f);
+    };
+    expectLooks(colors.colorSchemes.back(), 5);
+    EXPECT_EQ(Camera::Main()->sky->mainTex, colors._textures[1]);
+    Messenger::Send<LoadNextLevelMessage>();
+    expectLooks(colors.colorSchemes[0], 7);
+
+    ASSERT_TRUE(Press("debugButton") && Press("colourPreviousButton"));
+    Messenger::Send<LoadNextLevelMessage>();
+    expectLooks(colors.colorSchemes.back(), 11); // the default that every load starts from, not the level's 7
 }
 
 TEST_F(GameplayScreens, ClearingAllDataTakesOnlyTheGamesFilesAndWritesNothingBack)

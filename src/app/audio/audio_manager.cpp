@@ -23,9 +23,19 @@ AudioManager* ManagerIfSoundIsOn()
 
 void AudioManager::PlaySound(SoundName name)
 {
-    if (const AudioManager* manager = ManagerIfSoundIsOn())
-        if (const auto row = std::ranges::find(manager->_sounds, name, &Sound::name); row != manager->_sounds.end())
-            row->Play();
+    if (Sound* row = AudibleRow(name))
+        row->Play();
+}
+
+void AudioManager::PlaySound(SoundName name, float volume, float pitch, bool isOneShot)
+{
+    const Sound* row = AudibleRow(name);
+    if (!row)
+        return;
+    if (isOneShot)
+        Sound{name, row->clip, Instance->defaultAudioSource, volume, pitch}.Play();
+    else
+        Sound{name, row->clip, Instance->defaultAudioSourceNoPitch, volume, 1.0f, false}.Play();
 }
 
 void AudioManager::StopAll()
@@ -91,8 +101,22 @@ void AudioManager::OnWake()
     Object().MakePersistent();
 }
 
-void AudioManager::Sound::Play() const
+AudioManager::Sound* AudioManager::AudibleRow(SoundName name)
 {
+    AudioManager* manager = ManagerIfSoundIsOn();
+    if (!manager)
+        return nullptr;
+    const auto row = std::ranges::find(manager->_sounds, name, &Sound::name);
+    return row != manager->_sounds.end() ? &*row : nullptr;
+}
+
+void AudioManager::Sound::Play()
+{
+    if (!clips.empty())
+    {
+        clip = clips[curClip];
+        curClip = (curClip + 1) % clips.size();
+    }
     const float level = variation.Float(volume.min, volume.max);
     source->pitch = variation.Float(pitch.min, pitch.max);
     if (isOneShot)

@@ -14,6 +14,10 @@ public:
     static inline Ref<AudioManager> Instance;
 
     static void PlaySound(SoundName name);
+
+    // A row's clip at the caller's level, on the default sources. Only a one-shot takes the pitch.
+    static void PlaySound(SoundName name, float volume, float pitch, bool isOneShot);
+
     static void StopAll(); // the default sources and the music; not the loop
 
     // The loop is heard above 0.3, and falls by 2 a second.
@@ -110,10 +114,13 @@ private:
         Range volume;
         Range pitch;
         bool isOneShot = true;
+        std::vector<const AudioClip*> clips{}; // if there are any, they take turns in place of `clip`
+        std::size_t curClip = 0;
 
-        void Play() const;
+        void Play();
     };
 
+    static Sound* AudibleRow(SoundName name);
     std::vector<Sound> BuildSoundTable() const;
     void StartLoop(const AudioClip* clip);
     Routine FadeLoop();

@@ -74,6 +74,11 @@ int DataObjectsCalculator::GetLevelForUnlockBox(int box, MetaObjectType kind)
     return boxes.LastLevel(found);
 }
 
+int DataObjectsCalculator::LevelsSinceFirstBox()
+{
+    return Modules::DataModule->levelsData.UserLevel() - PrizeBoxes(Corvanel::remoteConfig).LastLevel(0);
+}
+
 std::vector<int> DataObjectsCalculator::GetRailsType(int countRails)
 {
     const std::vector<int> first = TambleTools::ConvertToIntArray(Corvanel::remoteConfig.railsFirst);

@@ -27,6 +27,9 @@ public:
     // The number of the last level in that kind's box number `box`, counted from 1.
     static int GetLevelForUnlockBox(int box, MetaObjectType kind);
 
+    // How many levels the player has advanced since winning the first box of any kind; negative before that.
+    static int LevelsSinceFirstBox();
+
     // The types of the road's first pieces, as configured: they need not be RailType values.
     static std::vector<int> GetRailsType(int countRails);
 };

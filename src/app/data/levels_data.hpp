@@ -23,6 +23,8 @@ public:
     // The list's own record, or null outside the list.
     LevelInfo* GetLevel(int levelIndex);
 
+    LevelInfo& CurrentRecord() { return levels[CurrentLevel()]; }
+
     int GetLevelsCount() const { return static_cast<int>(levels.size()); }
 
     // These two move the index, and return it.

@@ -3,6 +3,7 @@
 #include "app/corvanel/corvanel.hpp"
 #include "app/data/data_module.hpp"
 #include "core/layouts/layout_events.hpp"
+#include "core/layouts/layouts.hpp"
 
 void RequestShower::TryShowRequest()
 {
@@ -11,5 +12,5 @@ void RequestShower::TryShowRequest()
         !data.reviewData.CanShowRequestReview())
         return;
     data.reviewData.ShowRequestReview();
-    LayoutEvents::SendSetLayoutActiveEvent("RateAppLayout", true);
+    LayoutEvents::SendSetLayoutActiveEvent(Layouts::RATE_APP_LAYOUT, true);
 }

@@ -17,21 +17,8 @@ class SceneTransitionController : public Component
 class BaseSceneLoader : public BaseController
 {
 public:
-    virtual void SceneTransitionIn()
-    {
-        IsLoaded = true;
-        if (sceneTransitionView)
-            sceneTransitionView->PlayTransitionInAnimation();
-    }
-
-    virtual void SceneTransitionOut(const std::function<void()>& onComplete)
-    {
-        IsLoaded = false;
-        if (sceneTransitionView)
-            sceneTransitionView->PlayTransitionOutAnimation(onComplete);
-        else
-            onComplete();
-    }
+    virtual void SceneTransitionIn();
+    virtual void SceneTransitionOut(const std::function<void()>& onComplete);
 
     bool IsLoaded = false;
     Ref<SceneTransitionView> sceneTransitionView;

@@ -1,4 +1,5 @@
 #include "app/audio/audio_manager.hpp"
+#include "app/haptics/vibration.hpp"
 #include "app/services/ads_mediation.hpp"
 #include "art/sounds/audio_manager_template.hpp"
 #include "art/widgets.hpp"
@@ -13,6 +14,7 @@ void BuildLoaderScene()
     SceneObject& loader = SceneObject::Create("Loader");
     loader.Add<FPSController>();
     loader.Add<SplashModule>();
+    loader.Add<Vibration>();
     loader.Add<LoaderController>().loaderBar = BuildLoadingScreen(widgets::CreateCanvas("LoadingScreen"));
 
     // Both outlive the scene.

@@ -74,6 +74,11 @@ Sequence DisappearAnimation(Graphic& graphic, float time)
 
 namespace level_end
 {
+Graphic& LabelOf(const Button& button)
+{
+    return *button.Object().Child(0).Get<Text>();
+}
+
 void Conceal(Graphic& graphic)
 {
     graphic.Object().SetLocalScale(0.0f);

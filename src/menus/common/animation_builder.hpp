@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/tween/tween.hpp"
+#include "engine/ui/controls.hpp"
 #include "engine/ui/graphics.hpp"
 
 namespace AnimationBuilder
@@ -23,6 +24,9 @@ Sequence DisappearAnimation(Graphic& graphic, float time);
 // The banners and buttons of the screens at a level's end. These start from the graphic as it is.
 namespace level_end
 {
+// A text button's label, which fades apart from its picture.
+Graphic& LabelOf(const Button& button);
+
 // Scale and alpha to 0, now.
 void Conceal(Graphic& graphic);
 

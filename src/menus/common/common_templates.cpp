@@ -1,6 +1,7 @@
 #include "menus/common/common_templates.hpp"
 
 #include "menus/common/button_scale_animator.hpp"
+#include "menus/common/spinner.hpp"
 
 namespace
 {
@@ -12,6 +13,7 @@ void AddReadinessLooks(Animator& animator, Image& face)
         widgets::Mark(face.Object(), "Spinner", icons::Spinner,
                       {.anchor = spot.AnchorMin(), .at = spot.AnchoredPosition(), .size = spot.Size()}, {}, 0.18f)
             .Object();
+    spinner.Add<Spinner>();
     spinner.SetActive(false);
 
     const auto look = [&face, &video, &spinner](bool isReady) -> AnimationClip {
@@ -20,7 +22,6 @@ void AddReadinessLooks(Animator& animator, Image& face)
             video.SetActive(isReady);
             spinner.SetActive(!isReady);
             video.SetLocalScale(1.0f + 0.08f * (1.0f - std::cos(kTau * time)));
-            spinner.SetLocalEuler({0.0f, 0.0f, -360.0f * time});
         };
     };
     animator.AddState({.name = "Waiting", .clip = look(false), .length = 1.2f, .loop = true});

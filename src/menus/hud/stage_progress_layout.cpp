@@ -4,28 +4,11 @@
 #include "app/data/data_module.hpp"
 #include "app/data/data_objects_calculator.hpp"
 #include "app/services/ads_module.hpp"
-#include "core/game_state_events.hpp"
 #include "core/layouts/layout_events.hpp"
 #include "core/messenger.hpp"
 #include "core/util/extensions.hpp"
-#include "core/waiter_module.hpp"
 #include "engine/ui/tweens.hpp"
 #include "menus/loader_simulation.hpp"
-
-namespace
-{
-int UserLevel()
-{
-    return Modules::DataModule->levelsData.UserLevel();
-}
-
-bool HasWonABox()
-{
-    return std::ranges::any_of(std::array{OBJECT_CHARACTER, OBJECT_RAILS, OBJECT_TRUCK}, [](MetaObjectType kind) {
-        return UserLevel() >= DataObjectsCalculator::GetLevelForUnlockBox(0, kind);
-    });
-}
-} // namespace
 
 void FitStageSlider(Slider& slider, const StageProgressMessage& message)
 {
@@ -62,7 +45,7 @@ void StageProrgessLayout::OnDestroy()
 
 void StageProrgessLayout::OnMessage(const StageProgressMessage& message)
 {
-    _sliderText->text = fmt::format("LEVEL {0}", UserLevel() + 1);
+    _sliderText->text = fmt::format("LEVEL {0}", Modules::DataModule->levelsData.UserLevel() + 1);
     tween::Kill(*_slider);
     FitStageSlider(*_slider, message);
     tween::Slide(*_slider, message.CurrentProgress, 1.0f);
@@ -72,7 +55,8 @@ void StageProrgessLayout::OnMessage(const StageProgressMessage& message)
 
 void StageProrgessLayout::OnMessage(const UserLevelMessage&)
 {
-    _homeButton->Object().SetActive(Corvanel::remoteConfig.IsShowMeta() && HasWonABox());
+    _homeButton->Object().SetActive(Corvanel::remoteConfig.IsShowMeta() &&
+                                    DataObjectsCalculator::LevelsSinceFirstBox() >= 0);
 }
 
 void StageProrgessLayout::OnMessage(const FailLevelMessage&)
@@ -94,12 +78,7 @@ void StageProrgessLayout::ShowTutorial(TutorialLayoutObjectID id)
 
 void StageProrgessLayout::OnHomeButtonClick()
 {
-    if (LoaderSimulation::Instance)
-        LoaderSimulation::Instance->SetActive(true);
-    WaiterModule::StopCoroutines();
-
-    // The tween only gives the loading screen time to be drawn.
-    tween::Scale(Object(), 1.0f, 0.1f).OnComplete(GameStateEvents::SendEnterMetaGameStateEvent);
+    GoHome(*this);
 }
 
 void StageProrgessLayout::OnSettingsButtonClick()

@@ -12,8 +12,7 @@ constexpr float kSkipDelay = 2.0f;
 
 bool IsBonusStageFree()
 {
-    LevelsData& levels = Modules::DataModule->levelsData;
-    const auto& bonus = levels.GetLevel(levels.CurrentLevel())->bonusStageMechanic;
+    const auto& bonus = Modules::DataModule->levelsData.CurrentRecord().bonusStageMechanic;
     return bonus && bonus->bonusStageIsFree;
 }
 } // namespace
@@ -34,7 +33,7 @@ void BonusStageLayout::Reset()
 {
     LevelEndLayout::Reset();
     level_end::Conceal(_bottomButton->GetImage());
-    Extensions::SetAlpha(BottomLabel(), 0.0f);
+    Extensions::SetAlpha(level_end::LabelOf(*_bottomButton->button), 0.0f);
     _bottomButton->SetRewardedListener(TambleApp::AD_REWARDED_PLAY_BONUS_STAGE, [this] { OnBonusStageButtonClick(); });
     Extensions::SetOnClick(*_skipButton, *this, [this] { OnLoseButtonClick(); });
 }
@@ -68,7 +67,7 @@ void BonusStageLayout::AddOffer()
         PopIn(_bottomButton->GetImage(), kOfferTime).OnComplete([this] { _bottomButton->SetAnimatorsActive(true); });
         _sequence.Insert(kOfferTime, AnimationBuilder::CreateScaleAnimation(_bottomButton->GetImage().Frame(), true));
     }
-    PopIn(BottomLabel(), kOfferTime);
+    PopIn(level_end::LabelOf(*_bottomButton->button), kOfferTime);
 }
 
 void BonusStageLayout::HideAnimation()
@@ -77,7 +76,7 @@ void BonusStageLayout::HideAnimation()
     _bottomButton->SetAnimatorsActive(false);
     _sequence = Sequence(*this)
                     .Append(level_end::HideAnimation(_bottomButton->GetImage(), kPopSeconds))
-                    .Join(level_end::HideAnimation(BottomLabel(), kPopSeconds))
+                    .Join(level_end::HideAnimation(level_end::LabelOf(*_bottomButton->button), kPopSeconds))
                     .Join(level_end::HideAnimation(_skipButton->GetImage(), kPopSeconds));
     _sequence.OnComplete([this] { Reset(); });
 }

@@ -22,8 +22,6 @@ private:
 
     std::string CenterLine(int) const override { return "Play bonus stage?"; }
 
-    Text& BottomLabel() const { return *_bottomButton->Object().Child(0).Get<Text>(); }
-
     void OnBonusStageButtonClick();
     void OnFreeBonusStageButtonClick();
     void OnLoseButtonClick();

@@ -10,12 +10,6 @@ namespace
 {
 constexpr float kLoseButtonTime = 4.0f;
 constexpr float kDisappearSeconds = 0.3f;
-
-const LevelInfo& CurrentLevel()
-{
-    LevelsData& levels = Modules::DataModule->levelsData;
-    return *levels.GetLevel(levels.CurrentLevel());
-}
 } // namespace
 
 void ClaimKobbitLayout::OnEnable()
@@ -52,7 +46,7 @@ void ClaimKobbitLayout::AddOffer()
         SetAnimatorEnabled(*button, false);
     }
 
-    const LevelInfo& level = CurrentLevel();
+    const LevelInfo& level = Modules::DataModule->levelsData.CurrentRecord();
     if (level.Kobbit < 0)
         BringIn(*playNextLevelButton).OnComplete([this] { Animate(*playNextLevelButton); });
     else if (level.claimType == CLAIM_ADS)
@@ -91,7 +85,7 @@ void ClaimKobbitLayout::Choose(Button& offer, bool claims)
         return;
     _sequence.Kill();
     if (claims)
-        Modules::DataModule->sliceKobbitsData.UnlockNewKobbit(CurrentLevel().Kobbit);
+        Modules::DataModule->sliceKobbitsData.UnlockNewKobbit(Modules::DataModule->levelsData.CurrentRecord().Kobbit);
     SetAnimatorEnabled(offer, false);
     AnimationBuilder::DisappearAnimation(offer.GetImage(), kDisappearSeconds);
     if (loseButton->Object().LocalScale().x > 0.0f)

@@ -8,12 +8,12 @@ void LevelWinLayout::Reset()
 {
     LevelEndLayout::Reset();
     level_end::Conceal(_bottomButton->GetImage());
-    Extensions::SetAlpha(BottomLabel(), 0.0f);
+    Extensions::SetAlpha(level_end::LabelOf(*_bottomButton), 0.0f);
     Extensions::SetOnClick(*_bottomButton, *this, [] { Messenger::Send<CollectKobbitMessage>(); });
 }
 
 void LevelWinLayout::AddOffer()
 {
     PopIn(_bottomButton->GetImage(), kOfferTime);
-    PopIn(BottomLabel(), kOfferTime);
+    PopIn(level_end::LabelOf(*_bottomButton), kOfferTime);
 }

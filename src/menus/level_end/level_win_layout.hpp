@@ -11,6 +11,4 @@ public:
 private:
     void Reset() override;
     void AddOffer() override;
-
-    Text& BottomLabel() const { return *_bottomButton->Object().Child(0).Get<Text>(); }
 };

@@ -14,7 +14,7 @@ void StageComplementLayout::LayoutInit()
 {
     BaseLayout::LayoutInit();
     Messenger::Subscribe<StageComplementMessage>(*this);
-    _startPos = Vec2(_complementText->Object().Position());
+    _startPos = _complementText->Frame().AnchoredPosition();
 }
 
 void StageComplementLayout::ControllerDestroy()
@@ -56,8 +56,8 @@ void StageComplementLayout::Praise()
     _sequence.Kill();
     tween::Kill(word);
     word.SetLocalScale(0.0f);
-    word.SetPosition({_startPos, 0.0f});
-    tween::Move(word, {_startPos.x, _startPos.y + kRisePixels, 0.0f}, 2.0f).With(Ease::InOutExpo);
+    _complementText->Frame().SetAnchoredPosition(_startPos);
+    tween::Move(word, word.Position() + kUp * kRisePixels, 2.0f).With(Ease::InOutExpo);
     _sequence = Sequence(*this)
                     .Append(tween::Scale(word, 1.0f, 0.7f).With(Ease::OutBack))
                     .AppendInterval(0.6f)

@@ -23,6 +23,6 @@ private:
     void Praise();
 
     static inline std::deque<std::string> _lastComplements;
-    Vec2 _startPos;
+    Vec2 _startPos; // from its anchor, so that it holds when the window is resized
     Sequence _sequence;
 };

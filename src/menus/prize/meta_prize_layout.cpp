@@ -10,12 +10,13 @@
 #include "core/game_state_events.hpp"
 #include "core/input/input_module.hpp"
 #include "core/layouts/layout_events.hpp"
+#include "core/messenger.hpp"
 #include "core/waiter_module.hpp"
 #include "level/color_scheme_switcher.hpp"
 #include "menus/common/animation_builder.hpp"
 #include "menus/loader_simulation.hpp"
 
-#include <algorithm>
+#include <array>
 
 namespace
 {
@@ -40,10 +41,7 @@ constexpr std::array<Offer, 3> kOffers{{
 // Only the very first prize can be free.
 bool IsOfferRewarded()
 {
-    const auto firstBox = [](MetaObjectType kind) { return DataObjectsCalculator::GetLevelForUnlockBox(0, kind); };
-    return Corvanel::remoteConfig.IsRewardedFirstGetPrize() ||
-           std::min({firstBox(OBJECT_CHARACTER), firstBox(OBJECT_RAILS), firstBox(OBJECT_TRUCK)}) <=
-               Modules::DataModule->levelsData.UserLevel();
+    return Corvanel::remoteConfig.IsRewardedFirstGetPrize() || DataObjectsCalculator::LevelsSinceFirstBox() >= 0;
 }
 
 void HideLayout()
@@ -58,18 +56,13 @@ void CompleteLevel()
     AnalyticsModule::LogLevelCompleted(levels);
     levels.GetNextLevelIndex();
 }
-
-void ShowLoadingScreen()
-{
-    if (LoaderSimulation::Instance)
-        LoaderSimulation::Instance->SetActive(true);
-}
 } // namespace
 
 void MetaPrizeLayout::ControllerDestroy()
 {
     loseButton->onClick.Clear();
     claimButtonNR->onClick.Clear();
+    Messenger::Unsubscribe<LoadNextLevelMessage, LoadPreviousLevelMessage>(*this);
     BaseLayout::ControllerDestroy();
 }
 
@@ -78,6 +71,7 @@ void MetaPrizeLayout::LayoutInit()
     claimButtonNR->onClick.Add(*this, [this] { ClaimPrize(); });
     loseButton->onClick.Add(*this, [this] { OnLoseButtonClick(); });
     inputModule = Modules::InputModule;
+    Messenger::Subscribe<LoadNextLevelMessage, LoadPreviousLevelMessage>(*this);
     BaseLayout::LayoutInit();
 }
 
@@ -144,6 +138,14 @@ void MetaPrizeLayout::StopListening()
         inputModule->RemovePointerListener(this, kListenerId);
 }
 
+void MetaPrizeLayout::Withdraw()
+{
+    if (_stage != Stage::Offering)
+        return;
+    _stage = Stage::Done;
+    HideLayout();
+}
+
 void MetaPrizeLayout::OnClaimButtonClick()
 {
     if (_stage == Stage::Offering)
@@ -201,9 +203,8 @@ void MetaPrizeLayout::Leave(bool toMetaGame)
 {
     _stage = Stage::Done;
     HideLayout();
-    LevelsData& levels = Modules::DataModule->levelsData;
     if (!toMetaGame)
-        return GameLevelLoader::LoadGameLevel(*levels.GetLevel(levels.CurrentLevel()), false);
+        return GameLevelLoader::LoadGameLevel(Modules::DataModule->levelsData.CurrentRecord(), false);
     WaiterModule::StopCoroutines();
     GameStateEvents::SendEnterMetaGameStateEvent();
 }

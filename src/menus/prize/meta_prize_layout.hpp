@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/meta_types.hpp"
+#include "app/level_messages.hpp"
 #include "core/input/listeners.hpp"
 #include "core/layouts/base_layout.hpp"
 #include "menus/common/rewarded_video_button.hpp"
@@ -22,6 +23,11 @@ public:
 
     void PointerUp(Vec2 position) override;
 
+    // The developers' panel can load another level in place; the offer belongs to the level that was left.
+    void OnMessage(const LoadNextLevelMessage&) { Withdraw(); }
+
+    void OnMessage(const LoadPreviousLevelMessage&) { Withdraw(); }
+
     Ref<RewardedVideoButton> claimButton;
     Ref<Button> claimButtonNR; // the free claim
     Ref<Button> loseButton;
@@ -41,6 +47,7 @@ private:
     void PlayAppearAnimation();
     void HideButtons();
     void StopListening();
+    void Withdraw();
     void OnClaimButtonClick();
     void ClaimPrize();
     void OnPrizeClaimed();

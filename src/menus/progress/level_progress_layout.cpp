@@ -21,11 +21,6 @@ constexpr float kPrizeDelay = 3.5f;        // after the count
 constexpr float kAutomaticFrom = 0.99f;    // from this share of the box there is no button,
 constexpr float kAutomaticContinue = 7.0f; // and the screen goes on by itself
 
-Graphic& LabelOf(const Button& button)
-{
-    return *button.Object().GetInChildren<Text>();
-}
-
 bool IsPrizeACharacter()
 {
     return Modules::DataModule->metaPrizeData.GenerateMetaPrize() == OBJECT_CHARACTER;
@@ -40,6 +35,7 @@ void ResetBackground()
 
 void LevelProgressLayout::OnMessage(const LevelProgressMessage& message)
 {
+    CancelPendingSteps();
     ResetBackground();
     ShowLevelNumber(Modules::DataModule->levelsData.UserLevel() + 1); // the runner sends no UserLevelMessage
     currentProgress = static_cast<int>(message.CurrentProgress);
@@ -49,15 +45,15 @@ void LevelProgressLayout::OnMessage(const LevelProgressMessage& message)
     const float to = message.CurrentProgress / message.TotalProgress;
     const float from = std::max((message.CurrentProgress - 1.0f) / message.TotalProgress, 0.0f);
     _bottomButton->Object().SetActive(to < kAutomaticFrom);
-    _automaticContinue.Kill();
+    _bottomButton->SetEnabled(true);
     if (to >= kAutomaticFrom)
         _automaticContinue = tween::After(*this, kAutomaticContinue, [this] { OnBottomButtonClick(); });
 
     tween::Kill(_centerText->Object());
+    _centerText->Object().SetLocalScale(1.0f);
     _centerText->Object().SetActive(true);
     percent_counter::Show(*_centerText, from);
     _lastCounted = 0;
-    _textTween.Kill();
     _textTween = tween::Value(*this, from, to, kCountSeconds, [this](float share) {
         if (percent_counter::Count(*_centerText, share, _lastCounted))
             AudioManager::PlaySound(SoundName::GrainPaint);
@@ -79,7 +75,7 @@ void LevelProgressLayout::OnMessage(const UserLevelMessage& message)
 
 void LevelProgressLayout::OnWake()
 {
-    Messenger::Subscribe<LevelProgressMessage, UserLevelMessage>(*this);
+    Messenger::Subscribe<LevelProgressMessage, UserLevelMessage, LoadNextLevelMessage, LoadPreviousLevelMessage>(*this);
 }
 
 void LevelProgressLayout::OnEnable()
@@ -95,7 +91,8 @@ void LevelProgressLayout::OnDisable()
 
 void LevelProgressLayout::OnDestroy()
 {
-    Messenger::Unsubscribe<LevelProgressMessage, UserLevelMessage>(*this);
+    Messenger::Unsubscribe<LevelProgressMessage, UserLevelMessage, LoadNextLevelMessage, LoadPreviousLevelMessage>(
+        *this);
 }
 
 void LevelProgressLayout::Reset()
@@ -106,8 +103,15 @@ void LevelProgressLayout::Reset()
     level_end::Conceal(*_upperTextUpper);
     level_end::Conceal(*_upperTextLower);
     level_end::Conceal(_bottomButton->GetImage());
-    Extensions::SetAlpha(LabelOf(*_bottomButton), 0.0f);
+    Extensions::SetAlpha(level_end::LabelOf(*_bottomButton), 0.0f);
     Extensions::SetOnClick(*_bottomButton, *this, [this] { OnBottomButtonClick(); });
+}
+
+void LevelProgressLayout::CancelPendingSteps()
+{
+    _textTween.Kill();
+    _automaticContinue.Kill();
+    CancelCalls("ShowMetaPrize");
 }
 
 void LevelProgressLayout::StartAnimation()
@@ -116,7 +120,7 @@ void LevelProgressLayout::StartAnimation()
     _sequence.Append(level_end::AppearAnimation(*_upperTextUpper, ElementAppearTime))
         .Append(level_end::AppearAnimation(*_upperTextLower, ElementAppearTime))
         .Append(level_end::AppearAnimation(_bottomButton->GetImage(), ElementAppearTime))
-        .Join(level_end::AppearAnimation(LabelOf(*_bottomButton), ElementAppearTime));
+        .Join(level_end::AppearAnimation(level_end::LabelOf(*_bottomButton), ElementAppearTime));
 }
 
 void LevelProgressLayout::ShowLevelNumber(int level)

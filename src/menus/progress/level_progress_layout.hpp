@@ -16,6 +16,11 @@ public:
     void OnMessage(const LevelProgressMessage& message);
     void OnMessage(const UserLevelMessage& message);
 
+    // The developers' panel can load another level in place, and the box must not open over it.
+    void OnMessage(const LoadNextLevelMessage&) { CancelPendingSteps(); }
+
+    void OnMessage(const LoadPreviousLevelMessage&) { CancelPendingSteps(); }
+
     Ref<Text> _upperTextUpper; // the level's number
     Ref<Text> _upperTextLower;
     Ref<Text> _centerUpperText; // for a full box
@@ -34,6 +39,7 @@ private:
     bool IsBoxFull() const { return currentProgress >= totalProgress; }
 
     void Reset();
+    void CancelPendingSteps();
     void StartAnimation();
     void ShowLevelNumber(int level);
     void FinishCount(float share);

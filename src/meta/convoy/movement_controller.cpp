@@ -24,13 +24,6 @@ constexpr float kLiftSeconds = 0.6f;
 constexpr float kSuggestionDelay = 1.0f;
 constexpr float kNoCarDelay = 1.5f;
 constexpr MetaObjectType kKinds[] = {OBJECT_CHARACTER, OBJECT_RAILS, OBJECT_TRUCK};
-
-bool HasPassedFirstBox()
-{
-    const int level = Modules::DataModule->levelsData.UserLevel();
-    return std::ranges::any_of(kKinds,
-                               [&](MetaObjectType kind) { return Objects::GetLevelForUnlockBox(0, kind) < level; });
-}
 } // namespace
 
 void MovementController::ControllerInit()
@@ -59,7 +52,7 @@ void MovementController::MoveCharacters(int count)
         _characterMovers.push_back(Instantiate(characterMoverPrefab));
 
     const int start = InitRailsAndBlocks();
-    const bool hasPassedFirstBox = HasPassedFirstBox();
+    const bool hasPassedFirstBox = Objects::LevelsSinceFirstBox() > 0;
     InitStartMovement(hasPassedFirstBox ? float(start) : 0.0f);
     CameraMeta::Instance()->SetCameraPos(mainMover->Object().Position(), true);
     CameraMeta::Instance()->SetTarget(mainMover->Object(), true);

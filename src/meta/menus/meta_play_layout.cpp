@@ -65,6 +65,5 @@ void MetaPlayLayout::OnSettingsButtonClick()
 void MetaPlayLayout::OnBackToGameButtonClick()
 {
     AudioManager::PlaySound(SoundName::MetaClick);
-    LevelsData& levels = Modules::DataModule->levelsData;
-    GameLevelLoader::LoadGameLevel(*levels.GetLevel(levels.CurrentLevel()), false);
+    GameLevelLoader::LoadGameLevel(Modules::DataModule->levelsData.CurrentRecord(), false);
 }

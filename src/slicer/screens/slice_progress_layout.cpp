@@ -3,10 +3,8 @@
 #include "app/config/tamble_tools.hpp"
 #include "app/corvanel/corvanel.hpp"
 #include "app/services/tamble_app.hpp"
-#include "core/game_state_events.hpp"
 #include "core/layouts/layout_events.hpp"
 #include "core/messenger.hpp"
-#include "core/waiter_module.hpp"
 #include "engine/ui/tweens.hpp"
 #include "menus/common/animation_builder.hpp"
 #include "menus/common/rewarded_video_button.hpp"
@@ -108,10 +106,7 @@ void SliceProgressLayout::OnMessage(const SliceExplodeMessage&)
 
 void SliceProgressLayout::OnHomeButtonClick()
 {
-    if (LoaderSimulation::Instance)
-        LoaderSimulation::Instance->SetActive(true);
-    WaiterModule::StopCoroutines();
-    tween::After(*this, 0.1f, GameStateEvents::SendEnterMetaGameStateEvent);
+    GoHome(*this);
 }
 
 void SliceProgressLayout::OnSkipLevelClick()

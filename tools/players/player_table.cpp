@@ -1,54 +1,44 @@
 #include "players/player_table.hpp"
 
 // Each is in the file of its game's name.
-void PlaySqueeze(Harness& game);
-void PlayPlates(Harness& game);
-void PlayPineapple(Harness& game);
-void PlayBanana(Harness& game);
-void PlayCorn(Harness& game);
-void PlayPeas(Harness& game);
-void PlayOrange(Harness& game);
 void PlayAvocado(Harness& game);
-void PlayWatermelon(Harness& game);
-void PlayRaspberries(Harness& game);
+void PlayBanana(Harness& game);
 void PlayBeadSort(Harness& game);
-void PlayPairs(Harness& game);
-void PlaySorting(Harness& game);
-void PlayPomegranate(Harness& game);
 void PlayBroccoli(Harness& game);
+void PlayCorn(Harness& game);
+void PlayOrange(Harness& game);
+void PlayPairs(Harness& game);
+void PlayPeas(Harness& game);
+void PlayPineapple(Harness& game);
+void PlayPlates(Harness& game);
+void PlayPomegranate(Harness& game);
+void PlayRaspberries(Harness& game);
 void PlayRunner(Harness& game);
+void PlaySorting(Harness& game);
+void PlaySqueeze(Harness& game);
+void PlayWatermelon(Harness& game);
 void VisitConvoy(Harness& game);
 
 std::span<const Player> Players()
 {
     static const std::vector<Player> players = {
         // The class at the root of the level, and its player.
-        {"BananasObject", PlayBanana},
-        {"PeasObject", PlayPeas},
-        {"OrangeObject", PlayOrange},
         {"AvocadoObject", PlayAvocado},
-        {"Watermelon", PlayWatermelon},
-        {"RaspberriesObject", PlayRaspberries},
-        {"SqueezeIt", PlaySqueeze},
         {"BananasObject", PlayBanana},
-        {"PeasObject", PlayPeas},
-        {"OrangeObject", PlayOrange},
-        {"AvocadoObject", PlayAvocado},
-        {"Watermelon", PlayWatermelon},
-        {"RaspberriesObject", PlayRaspberries},
-        {"BananasObject", PlayBanana},
-        {"CornObject", PlayCorn},
-        {"PeasObject", PlayPeas},
-        {"RaspberriesObject", PlayRaspberries},
         {"BeadSortController", PlayBeadSort},
-        {"CollectSlices", PlayPlates},
-        {"PineappleObject", PlayPineapple},
-        {"BananasObject", PlayBanana},
-        {"Garnet", PlayPomegranate},
         {"Broccoli", PlayBroccoli},
-        {"SliceGameplayController", PlayRunner},
+        {"CollectSlices", PlayPlates},
+        {"CornObject", PlayCorn},
+        {"Garnet", PlayPomegranate},
         {"Match3dMerge", PlayPairs},
         {"Match3dSorting", PlaySorting},
+        {"OrangeObject", PlayOrange},
+        {"PeasObject", PlayPeas},
+        {"PineappleObject", PlayPineapple},
+        {"RaspberriesObject", PlayRaspberries},
+        {"SliceGameplayController", PlayRunner},
+        {"SqueezeIt", PlaySqueeze},
+        {"Watermelon", PlayWatermelon},
     };
     return players;
 }

@@ -39,14 +39,6 @@ std::span<const Player> Players()
         {"SliceGameplayController", PlayRunner},
         {"SqueezeIt", PlaySqueeze},
         {"Watermelon", PlayWatermelon},
-        {"BananasObject", PlayBanana},        {"PeasObject", PlayPeas},
-        {"OrangeObject", PlayOrange},         {"AvocadoObject", PlayAvocado},
-        {"Watermelon", PlayWatermelon},       {"RaspberriesObject", PlayRaspberries},
-        {"SqueezeIt", PlaySqueeze},           {"CornObject", PlayCorn},
-        {"BeadSortController", PlayBeadSort}, {"CollectSlices", PlayPlates},
-        {"PineappleObject", PlayPineapple},   {"Garnet", PlayPomegranate},
-        {"Broccoli", PlayBroccoli},           {"SliceGameplayController", PlayRunner},
-        {"Match3dMerge", PlayPairs},          {"Match3dSorting", PlaySorting},
     };
     return players;
 }

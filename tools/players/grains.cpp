@@ -5,16 +5,21 @@
 
 namespace
 {
+// The bad seeds of a segment that is still to come take no taps, though they may stand nearest.
+bool IsInPlay(const Grain& grain)
+{
+    const auto segment = grain.Object().Parent()->Get<GarnetBadGrainSegment>();
+    const bool isWaiting = grain.isBadGrain && segment && !segment->IsStarted();
+    return grain.Object().Get<Collider>()->IsEnabled() && !grain.isHappyGrain && !isWaiting;
+}
+
 // Taps a bad grain that can be reached, or else holds the finger on the nearest unpainted one.
 void TendGrains(Harness& game)
 {
     Ref<Grain> nearest;
     for (const Ref<Grain>& grain : FindComponents<Grain>())
-    {
-        const bool isOpen = grain->Object().Get<Collider>()->IsEnabled() && !grain->isHappyGrain;
-        if (isOpen && (!nearest || grain->Object().Position().z < nearest->Object().Position().z))
+        if (IsInPlay(*grain) && (!nearest || grain->Object().Position().z < nearest->Object().Position().z))
             nearest = grain;
-    }
     if (!nearest)
         return;
     const Vec2 point = look::OnScreen(nearest->Object());

@@ -26,10 +26,10 @@ void Broccoli::InitFruit(LevelInfo& level)
     CameraObject::Instance->SetDistanceForce(8.05f);
     broccoliBadGrainState->paintCoeff = broccoliPaintState->paintCoef = std::min(PaintCoef(), 1.0f);
     broccoliBadGrainState->ControllerInit();
-    broccoliBadGrainState->completeAction = [this] {
+    broccoliBadGrainState->OnComplete([this] {
         OnComplete();
         PaintCoef() > 0.0f ? RunPaintState() : CompleteFruit();
-    };
+    });
 }
 
 void Broccoli::RunPaintState()
@@ -53,16 +53,21 @@ void Broccoli::CompleteFruit()
 void BroccoliBadGrainState::ControllerInit()
 {
     BaseMonoController::ControllerInit();
-    for (const Ref<Grain>& grain : grainsHolder->GetAllInChildren<Grain>())
-    {
-        grain->ControllerInit();
-        progressCounter += grain->isBadGrain;
-    }
+    InitGrains();
     progressCounter += paintCoeff > 0.0f;
     Modules::InputModule->AddPointerListener(this, kBadGrainListener);
     Messenger::Send(GameLayoutsModuleMessage::For<StageProrgessLayout>(true));
     Messenger::Send(StageProgressMessage(currentProgress, progressCounter, "Remove bad"));
     InitFruitStage(0);
+}
+
+void BroccoliBadGrainState::InitGrains()
+{
+    for (const Ref<Grain>& grain : grainsHolder->GetAllInChildren<Grain>())
+    {
+        grain->ControllerInit();
+        progressCounter += grain->isBadGrain;
+    }
 }
 
 void BroccoliBadGrainState::ControllerDestroy()
@@ -136,6 +141,11 @@ void BroccoliPaintState::ControllerInit()
     Modules::InputModule->AddPointerListener(this, kPaintListener);
     grains = HealthyGrains();
     Messenger::Send(StageProgressMessage(grains.size(), grains.size(), "Paint them all"));
+    RunPainting();
+}
+
+void BroccoliPaintState::RunPainting()
+{
     for (const Ref<Grain>& grain : grains)
         grain->SetColliderEnabled(true);
     tween::Turn(Object(), kUp * 360.0f, 2.7f).With(Ease::Linear).Loops(kEndless);

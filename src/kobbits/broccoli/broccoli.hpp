@@ -18,18 +18,21 @@ public:
 
     void PointerUp(Vec2) override;
 
+    void OnComplete(std::function<void()> action) { completeAction = std::move(action); }
+
     Ref<SceneObject> grainsHolder;
     std::vector<float> rotations; // the yaw that shows each side; each needs a bad bud
     MaterialPtr normalGrainMaterial;
     float paintCoeff = 0.0f;
-    std::function<void()> completeAction;
 
 private:
     void OnDestroy() override { ControllerDestroy(); }
 
+    void InitGrains();
     void InitFruitStage(int stageIndex);
     void CheckStageComplete();
 
+    std::function<void()> completeAction;
     int currentStageIndex = 0;
     std::vector<Ref<Grain>> stageBadGrains;
     Ref<Grain> currenctBadGrain;
@@ -61,6 +64,7 @@ private:
     void OnDestroy() override { ControllerDestroy(); }
 
     std::vector<Ref<Grain>> HealthyGrains() const;
+    void RunPainting();
     void PaintGrain(Grain& grain);
     Routine PaintingLast();
 

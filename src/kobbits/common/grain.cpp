@@ -2,6 +2,7 @@
 
 #include "art/materials.hpp"
 #include "core/layers.hpp"
+#include "engine/particles/trail.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
@@ -50,6 +51,19 @@ void Grain::SetHappySmile()
 {
     GetAnimator().SetEnabled(false);
     SetFace(happySprite);
+}
+
+void Grain::FindRefs()
+{
+    smileSprites = Object().GetInChildren<MeshRenderer>(Search::All);
+    if (const Ref<Trail> trail = Object().GetInChildren<Trail>(Search::All))
+        trailObject = trail->Object();
+}
+
+void Grain::SetCircleDirectionSmile()
+{
+    SceneObject& model = Object().Child(0);
+    model.SetRotation(LookRotation(model.Position() * Vec3{-1.0f, 0.0f, -1.0f}));
 }
 
 void Grain::SetFace(std::optional<Mood> mood)

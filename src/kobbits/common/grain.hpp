@@ -23,6 +23,12 @@ public:
 
     void DisableSmilesHolder() { SetFace(std::nullopt); }
 
+    // For templates: picks the face and the trail out of the grain's children.
+    void FindRefs();
+
+    // For templates: turns the model's back to the world's upright axis.
+    void SetCircleDirectionSmile();
+
     // Takes the material's colour, so that grains of all colours are still drawn together.
     void SetMaterial(const Material& material) { smileSprites->color = material.diffuse; }
 

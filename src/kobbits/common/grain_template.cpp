@@ -41,15 +41,14 @@ void DressGrain(Grain& grain, const MeshPtr& model, float radius, Color juice)
     SceneObject& root = grain.Object();
     root.SetName("Grain");
     root.Add<SphereCollider>(radius * 1.1f).SetEnabled(false);
-    grain.smileSprites = AddMesh(root, "Grain Mesh", model, materials::Glossy());
-    SceneObject& body = grain.smileSprites->Object();
+    SceneObject& body = AddMesh(root, "Grain Mesh", model, materials::Glossy()).Object();
     AddClips(root, body, radius);
 
     const Vec3 front = -kForward * radius;
-    grain.trailObject =
-        Hidden(effects::FlightTrail(body.AddChild("Trail"), palette::white.WithAlpha(0.7f), radius * 1.3f));
+    Hidden(effects::FlightTrail(body.AddChild("Trail"), palette::white.WithAlpha(0.7f), radius * 1.3f));
     grain.particlesBad = Hidden(effects::JuiceSplash(root.AddChild("Splash", front), juice, radius * 2.4f));
     grain.particlesGood = Hidden(effects::Sparkles(root.AddChild("Sparkles", front), palette::cream, radius * 2.0f));
+    grain.FindRefs();
 }
 
 std::vector<Vec3> SpreadOverBall(int count, float lowestY)

@@ -6,7 +6,6 @@
 #include "core/layers.hpp"
 #include "core/messenger.hpp"
 #include "engine/frame.hpp"
-#include "engine/physics/physics.hpp"
 #include "kobbits/common/pointer.hpp"
 #include "level/camera_object.hpp"
 
@@ -24,10 +23,7 @@ std::vector<int> Shuffled(std::vector<int> numbers)
 
 Ref<PineappleSliceObject> PressedSlice()
 {
-    if (!pointer::WasPressed())
-        return nullptr;
-    const auto hit = physics::Raycast(pointer::WorldRay(), physics::kUnlimited, layers::Kobbit);
-    const auto trigger = hit ? hit->object->Get<PineappleSliceTrigger>() : nullptr;
+    const auto trigger = pointer::Pressed<PineappleSliceTrigger>(layers::Kobbit);
     return trigger ? trigger->PineappleSlice() : nullptr;
 }
 } // namespace
@@ -87,7 +83,7 @@ Routine PineappleObject::Co_Update_Rubik()
     float lastX = 0.0f;
     for (bool isSolved = false; !isSolved;)
     {
-        const float x = input::Position().x / screen::Width();
+        const float x = pointer::Across();
         if (held && input::WasReleased())
         {
             const int side = std::exchange(held, nullptr)->AutoSwipe();

@@ -4,7 +4,6 @@
 #include "app/level_messages.hpp"
 #include "core/messenger.hpp"
 #include "engine/console.hpp"
-#include "engine/physics/physics.hpp"
 #include "kobbits/common/pointer.hpp"
 #include "level/camera_object.hpp"
 #include "level/prize/kobbit_fly_to_box_animator.hpp"
@@ -15,14 +14,6 @@
 namespace
 {
 constexpr float kRingRadius = 2.0f;
-
-Ref<KobbitCircle> TappedPlate()
-{
-    if (!pointer::WasPressed())
-        return nullptr;
-    const auto hit = physics::Raycast(pointer::WorldRay());
-    return hit ? hit->object->Get<KobbitCircle>() : nullptr;
-}
 } // namespace
 
 void CollectSlices::InitFruit(LevelInfo& level)
@@ -48,7 +39,7 @@ Routine CollectSlices::Co_Update()
         const bool areOthersOpen =
             std::ranges::count_if(_kobbitCircles, [](auto& plate) { return plate->HaveFreeSides(); }) > 1;
         Ref<KobbitCircle> plate;
-        while (!(plate = TappedPlate()) || plate->SetSlice(piece, areOthersOpen) == 0)
+        while (!(plate = pointer::Pressed<KobbitCircle>()) || plate->SetSlice(piece, areOthersOpen) == 0)
         {
             if (plate)
                 Messenger::Send(StageProgressMessage(placed, total, "Wrong plate"));

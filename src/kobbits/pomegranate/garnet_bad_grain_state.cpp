@@ -2,11 +2,10 @@
 
 #include "app/audio/audio_manager.hpp"
 #include "app/haptics/vibro.hpp"
-#include "core/input/input1.hpp"
 #include "core/messenger.hpp"
 #include "engine/console.hpp"
-#include "engine/input/input.hpp"
 #include "engine/math/rng.hpp"
+#include "kobbits/common/pointer.hpp"
 #include "kobbits/pomegranate/record_text.hpp"
 
 #include <algorithm>
@@ -114,10 +113,8 @@ Routine GarnetBadGrainSegment::Hint()
 
 void GarnetBadGrainSegment::OnUpdate()
 {
-    if (isStarted && input::WasPressed() && !Input1::IsPointerOverGameplayUI())
-        PointerDown(input::Position());
-    if (isStarted && input::WasReleased())
-        PointerUp();
+    if (isStarted)
+        pointer::Poll(*this);
 }
 
 void GarnetBadGrainSegment::PointerDown(Vec2 position)
@@ -133,7 +130,7 @@ void GarnetBadGrainSegment::PointerDown(Vec2 position)
             _currentGrains.emplace_back(grain)->PrepareToFly();
 }
 
-void GarnetBadGrainSegment::PointerUp()
+void GarnetBadGrainSegment::PointerUp(Vec2)
 {
     for (const Ref<Grain>& grain : std::exchange(_currentGrains, {}))
         Remove(*grain);

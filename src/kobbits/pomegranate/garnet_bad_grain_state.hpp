@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/input/listeners.hpp"
 #include "engine/tween/tween.hpp"
 #include "kobbits/common/grain.hpp"
 #include "level/base_fruit.hpp"
 #include "level/effects/level_effects.hpp"
 
 // A side of the fruit. Its bad seeds are dull until it faces the player; with groups, one tap removes a whole colour.
-// Its seeds are its children, spread along its own y and z.
-class GarnetBadGrainSegment : public BaseMonoController
+// Its seeds are its children, spread along its own y and z. It polls the pointer.
+class GarnetBadGrainSegment : public BaseMonoController, public IPointerListener
 {
 public:
     void ControllerInit() override; // chooses the bad seeds
@@ -26,8 +27,11 @@ public:
 
 private:
     void OnUpdate() override;
-    void PointerDown(Vec2 position);
-    void PointerUp();
+    void PointerDown(Vec2 position) override;
+
+    void PointerStay(Vec2) override {}
+
+    void PointerUp(Vec2) override;
     void Remove(Grain& grain);
 
     void MakeBad(Ref<Grain> grain);

@@ -30,3 +30,16 @@ void GarnetGrain::Dance()
     SetFace(danceSprite);
     Animate("dance");
 }
+
+GarnetGrain& ToGarnetGrain(Grain& grain)
+{
+    auto& seed = grain.Object().Add<GarnetGrain>();
+    seed.smileSprites = grain.smileSprites;
+    seed.prepareSmileSprite = grain.prepareSmileSprite;
+    seed.flySmileSprite = grain.flySmileSprite;
+    seed.danceSprite = grain.danceSprite;
+    seed.happySprite = grain.happySprite;
+    seed.trailObject = grain.trailObject;
+    Destroy(grain);
+    return seed;
+}

@@ -13,3 +13,6 @@ public:
     float distance = 2.5f; // outward
     float fallingDistance = 10.0f;
 };
+
+// For templates: puts a seed with the same faces and trail in the place of a plain grain, which is destroyed.
+GarnetGrain& ToGarnetGrain(Grain& grain);

@@ -3,33 +3,30 @@
 #include "app/audio/audio_manager.hpp"
 #include "app/haptics/continuous_haptics.hpp"
 #include "app/level_messages.hpp"
-#include "core/input/input1.hpp"
 #include "core/messenger.hpp"
 #include "engine/frame.hpp"
-#include "engine/input/input.hpp"
-#include "engine/screen.hpp"
 #include "engine/tween/tween.hpp"
+#include "kobbits/common/pointer.hpp"
 
 void GarnetLeaf::OnUpdate()
 {
     if (IsStarted())
-        FollowFinger();
+        pointer::Poll(*this);
     const Quat above = center->Parent()->Rotation();
     const Quat tilt = Inverse(above) * AngleAxis(isPress ? Lerp(-45.0f, 45.0f, leafState) : 0.0f, kRight) * above;
     center->SetLocalRotation(Lerp(center->LocalRotation(), tilt, frame::Delta() * 5.0f));
 }
 
-void GarnetLeaf::FollowFinger()
+void GarnetLeaf::PointerDown(Vec2 position)
 {
-    const float y = input::Position().y;
-    if (input::WasPressed() && !Input1::IsPointerOverGameplayUI())
-    {
-        isPress = true;
-        lastPosY = y;
-    }
-    isPress &= input::IsHeld();
+    isPress = true;
+    lastPosY = position.y;
+}
+
+void GarnetLeaf::PointerStay(Vec2 position)
+{
     if (isPress) // a third of the screen peels a whole leaf
-        StateLeafUpdate(std::max(std::exchange(lastPosY, y) - y, 0.0f) * 3.0f / screen::Height());
+        StateLeafUpdate(std::max(std::exchange(lastPosY, position.y) - position.y, 0.0f) * 3.0f / screen::Height());
 }
 
 void GarnetLeaf::StateLeafUpdate(float delta)
@@ -38,8 +35,12 @@ void GarnetLeaf::StateLeafUpdate(float delta)
     ContinuousHaptics::ContinuousHaptic(*this, HapticType::LightImpact, 0.25f, 2);
     leafState = Clamp01(leafState + delta);
     animator->Play(animationStateName, 0, leafState);
-    if (leafState < 1.0f)
-        return;
+    if (leafState >= 1.0f)
+        Complete();
+}
+
+void GarnetLeaf::Complete()
+{
     ContinuousHaptics::StopContinuousHaptic();
     Vibro::Pulse(HapticType::MediumImpact);
     isPress = false;

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "core/input/listeners.hpp"
 #include "core/module.hpp"
 #include "engine/animation/animator.hpp"
 
-// One panel of the rind, which follows a downward drag.
-class GarnetLeaf : public Component
+// One panel of the rind, which follows a downward drag. It polls the pointer.
+class GarnetLeaf : public Component, public IPointerListener
 {
 public:
     void StartLeafCleaning(std::function<void()> callback) { onCompleteLeaf = std::move(callback); }
 
     bool IsStarted() const { return onCompleteLeaf != nullptr; }
+
+    void PointerDown(Vec2 position) override;
+    void PointerStay(Vec2 position) override;
+
+    void PointerUp(Vec2) override { isPress = false; }
 
     Ref<SceneObject> center; // tilts while the leaf is pulled
     Ref<Animator> animator;
@@ -18,8 +24,8 @@ public:
 
 private:
     void OnUpdate() override;
-    void FollowFinger();
     void StateLeafUpdate(float delta);
+    void Complete();
 
     float leafState = 0.0f;
     bool isPress = false;

@@ -1,5 +1,6 @@
 #include "art/effects/effects.hpp"
 #include "art/materials.hpp"
+#include "art/peel.hpp"
 #include "engine/mesh/shapes.hpp"
 #include "kobbits/pomegranate/garnet.hpp"
 #include "kobbits/pomegranate/garnet_grain.hpp"
@@ -15,44 +16,38 @@ constexpr float kRindRadius = 1.74f;
 constexpr int kLeaves = 4;
 constexpr int kSegments = 3;
 
-// One quarter of the rind, facing -z. It peels from the top: each row above the peel line turns further outward.
-Mesh RindSheet(float radius, float peeled)
+// A quarter of the ball, which ends in a point of the crown.
+PeelShape Rind()
 {
-    constexpr int kRows = 14;
-    constexpr float kStep = kPi * 0.95f / kRows;
-    Vec3 spine = -kUp * radius;
-    std::vector<std::pair<Vec3, Quat>> rows;
-    float curl = 0.0f;
-    for (int row = 0; row <= kRows; ++row)
-    {
-        const auto onBall = [radius](int i) {
-            return Vec3{0.0f, -std::cos(kStep * float(i)), -std::sin(kStep * float(i))} * radius;
-        };
-        curl += 21.0f * SmoothStep(0.0f, 0.2f, float(row) / kRows - (1.0f - 0.95f * peeled)) *
-                std::min(1.0f, 0.6f + peeled);
-        rows.emplace_back(spine, Euler(-curl, 0.0f, 0.0f));
-        spine += rows.back().second * (onBall(row + 1) - onBall(row));
-    }
-    return mesh::Surface(6, kRows, [&](float u, float v) {
-        const int row = RoundToInt(v * kRows);
-        const float ring = radius * std::sin(kStep * float(row)), around = (u - 0.5f) * kTau / kLeaves * 1.01f;
-        return rows[row].first + rows[row].second * Vec3{std::sin(around), 0.0f, 1.0f - std::cos(around)} * ring;
-    });
+    std::vector<Vec2> outline;
+    for (int degrees = 0; degrees <= 160; degrees += 20)
+        outline.push_back(Vec2{std::sin(float(degrees) * kDegToRad), -std::cos(float(degrees) * kDegToRad)} *
+                          kRindRadius);
+    outline.insert(outline.end(), {{0.3f, 1.8f}, {0.31f, 2.03f}, {0.56f, 2.38f}});
+    return {
+        .outline = outline,
+        .degrees = 364.0f / kLeaves,
+        .width = {{0.0f, 1.0f}, {0.8f, 1.0f}, {0.93f, 1.0f}, {1.0f, 0.05f}},
+        .peeled = {{0.0f, 0.0f}, {1.0f, 0.88f}},
+        .bendLength = 2.2f,
+        .bendDegrees = 150.0f,
+        .curl = 30.0f,
+        .inside = palette::cream,
+        .rim = palette::peach,
+        .columns = 8,
+        .rows = 30,
+    };
 }
 
-// Red outside and cream inside, with a point of the crown at its tip.
-Mesh RindModel(float peeled, bool hasFace)
+// It is gone before the rind under it comes away.
+AnimationClip WithFace(SceneObject& panel, AnimationClip peel)
 {
-    const Mesh outside = RindSheet(kRindRadius, peeled);
-    const Vertex& tip = outside.vertices[outside.vertices.size() - 4];
-    const Mesh point = mesh::Lathe({{0.26f, -0.1f}, {0.2f, 0.25f}, {0, 0.62f}}, 8)
-                           .Turned({-14, 0, 0})
-                           .Transformed(Compose(tip.position, FromToRotation(kUp, tip.normal)));
-    Mesh rind = (outside + point.Untextured()).Painted(SharedMaterial(KobbitMaterial::pomegranateSkin)->diffuse);
-    for (Vertex& vertex : rind.vertices)
-        vertex.uv = (vertex.uv - Vec2{0.5f, 0.52f}) * Vec2{1.25f, 2.4f} + 0.5f;
-    return (hasFace ? rind : rind.Untextured()) +
-           RindSheet(kRindRadius - 0.07f, peeled).Painted(palette::cream).Untextured().Flipped();
+    static const MeshPtr patch = Share(FacePatch(Vec3{kRindRadius}, 1.9f));
+    MeshRenderer& face = AddMesh(panel, "Face", patch, FacePatchMaterial(Mood::Smile));
+    return [&face, peel = std::move(peel)](float time) {
+        peel(time);
+        face.color.a = SmoothStep(0.45f, 0.3f, time);
+    };
 }
 
 GarnetLeaf& AddLeaf(SceneObject& parent, SceneObject& nod, int index)
@@ -62,12 +57,14 @@ GarnetLeaf& AddLeaf(SceneObject& parent, SceneObject& nod, int index)
     leaf.leafRotation = yaw;
     leaf.animationStateName = "open leaf";
     leaf.center = nod;
-    MeshRenderer& panel = AddMesh(parent, "Panel", Share(RindModel(0.0f, false)), FaceMaterial(Mood::Smile));
+    const PeelShape shape = Rind();
+    MeshRenderer& panel =
+        AddPeel(parent, "Panel", shape, SharedMaterial(KobbitMaterial::pomegranateSkin), materials::Matte());
     panel.Object().SetLocalEuler({0.0f, -yaw, 0.0f});
     leaf.animator = panel.Object().Add<Animator>();
-    leaf.animator->AddState({.name = leaf.animationStateName,
-                             .clip = [&panel, index](float t) { panel.mesh = Share(RindModel(t, index == 0)); },
-                             .speed = 0.0f});
+    const AnimationClip peel = PeelClip(panel, shape);
+    leaf.animator->AddState(
+        {.name = leaf.animationStateName, .clip = index == 0 ? WithFace(panel.Object(), peel) : peel, .speed = 0.0f});
     return leaf;
 }
 

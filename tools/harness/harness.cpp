@@ -12,6 +12,7 @@
 #include "harness/look.hpp"
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 #include <thread>
@@ -26,14 +27,20 @@ int Frames(float seconds)
     return RoundToInt(seconds / frame::kRealDelta);
 }
 
-template <class Work>
-void Time(std::vector<float>& milliseconds, Work work)
+double Milliseconds(clockid_t clock)
 {
-    const auto start = std::chrono::steady_clock::now();
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+template <class Work>
+void Time(std::vector<float>& milliseconds, clockid_t clock, Work work)
+{
+    const double start = Milliseconds(clock);
     work();
     if (milliseconds.size() < kMostTimings)
-        milliseconds.push_back(
-            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(float(Milliseconds(clock) - start));
 }
 
 Timing Summarize(std::vector<float> times)
@@ -71,7 +78,7 @@ void Harness::Step()
 {
     if (HttpRequest::OpenCount() > 0) // the server and the time-out live in real time
         std::this_thread::sleep_for(std::chrono::duration<float>(frame::kRealDelta));
-    Time(_updateTimes, RunFrame);
+    Time(_updateTimes, CLOCK_THREAD_CPUTIME_ID, RunFrame); // other programs' turns are not the game's cost
     ++_stats.frames;
     if (_isRendering)
         Draw(render::Purpose::Play);
@@ -175,7 +182,7 @@ void Harness::Draw(render::Purpose purpose)
 {
     if (!_window)
         _window.emplace("Kobbits", WindowSize{90, 160}, Window::Mode::Offscreen);
-    Time(_drawTimes, [&] {
+    Time(_drawTimes, CLOCK_MONOTONIC, [&] {
         const render::Stats drawn = render::DrawPicture(purpose);
         render::Finish();
         _stats.triangles = std::max(_stats.triangles, drawn.triangles);

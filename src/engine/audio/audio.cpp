@@ -92,6 +92,12 @@ void audio::CloseDevice()
     deviceMixer = {};
 }
 
+void audio::PauseDevice(bool isPaused)
+{
+    if (device != 0)
+        SDL_PauseAudioDevice(device, isPaused);
+}
+
 void audio::StartRecording()
 {
     recording = Recording{};

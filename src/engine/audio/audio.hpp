@@ -11,6 +11,7 @@ namespace audio
 // Without a device the game is silent, which is no error. Close it before the program ends.
 void OpenDevice();
 void CloseDevice();
+void PauseDevice(bool isPaused);
 
 // Each frame between the two calls adds its share of the mix: mono, at kSampleRate.
 void StartRecording();

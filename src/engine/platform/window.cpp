@@ -37,6 +37,8 @@ namespace
 {
 constexpr int kMouse = 0;
 constexpr int kMostFramesPerPicture = 4;
+constexpr int kMinimizedPollMilliseconds = 250;
+constexpr float kNarrowestAspect = 9.0f / 21.0f;
 constexpr float kWidestAspect = 3.0f / 4.0f;
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Escape},       {SDLK_RETURN, Key::Enter},
                                                  {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left},
@@ -136,7 +138,8 @@ Window::~Window()
 void Window::FitScreen()
 {
     SDL_GL_GetDrawableSize(_window, &_pixels.width, &_pixels.height);
-    screen::SetSize(std::min(_pixels.width, int(float(_pixels.height) * kWidestAspect)), _pixels.height);
+    screen::SetSize(std::min(_pixels.width, int(float(_pixels.height) * kWidestAspect)),
+                    std::min(_pixels.height, int(float(_pixels.width) / kNarrowestAspect)));
 }
 
 void Window::PollEvents()
@@ -145,7 +148,7 @@ void Window::PollEvents()
     SDL_GetWindowSize(_window, &width, &height);
     FitScreen();
     const auto fromShares = [this](float x, float y) {
-        return Vec2{(x - 0.5f) * float(_pixels.width) + screen::Width() / 2.0f, (1.0f - y) * screen::Height()};
+        return Vec2{x - 0.5f, 0.5f - y} * Vec2(_pixels.width, _pixels.height) + screen::Size() / 2.0f;
     };
     const auto fromMouse = [&](int x, int y) { return fromShares(float(x) / float(width), float(y) / float(height)); };
 
@@ -182,6 +185,18 @@ void Window::PollEvents()
     }
 }
 
+// As on a phone, a game that is put away stands still. The frame before has told it of the lost focus.
+void Window::WaitWhileMinimized()
+{
+    while (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED && !platform::IsQuitRequested())
+    {
+        audio::PauseDevice(true);
+        SDL_WaitEventTimeout(nullptr, kMinimizedPollMilliseconds);
+        PollEvents();
+    }
+    audio::PauseDevice(false);
+}
+
 void Window::Run()
 {
     audio::OpenDevice();
@@ -191,8 +206,7 @@ void Window::Run()
         PollEvents();
         for (int i = 0; i < frames; ++i)
             RunFrame();
-        if (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED)
-            continue;
+        WaitWhileMinimized();
         render::DrawPicture();
         render::Present(_pixels.width, _pixels.height);
         SDL_GL_SwapWindow(_window);

@@ -32,6 +32,7 @@ public:
 private:
     void PollEvents();
     void FitScreen();
+    void WaitWhileMinimized();
 
     struct SDL_Window* _window = nullptr;
     void* _context = nullptr;

@@ -99,6 +99,30 @@ std::vector<std::uint8_t> Paint(const Texture& texture)
         }
     return bytes;
 }
+
+// The smaller levels are averaged here: a software driver would draw each one as a picture of its own.
+void UploadPainted(const Texture& texture)
+{
+    std::vector<std::uint8_t> bytes = Paint(texture);
+    for (int level = 0, width = texture.width, height = texture.height;; ++level)
+    {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        if (texture.repeats || std::max(width, height) == 1)
+            return;
+        const auto at = [&](int x, int y, int channel) {
+            return bytes[(std::min(y, height - 1) * width + std::min(x, width - 1)) * 4 + channel];
+        };
+        const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+        std::vector<std::uint8_t> half;
+        for (int y = 0; y < halfHeight * 2; y += 2)
+            for (int x = 0; x < halfWidth * 2; x += 2)
+                for (int c = 0; c < 4; ++c)
+                    half.push_back((at(x, y, c) + at(x + 1, y, c) + at(x, y + 1, c) + at(x + 1, y + 1, c) + 2) / 4);
+        bytes = std::move(half);
+        width = halfWidth;
+        height = halfHeight;
+    }
+}
 } // namespace
 
 RenderTarget::RenderTarget(int targetWidth, int targetHeight, Kind targetKind)
@@ -175,9 +199,8 @@ void Upload(Texture& texture)
     if (isField)
         return glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                             texture.distances.data());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.paint ? Paint(texture).data() : nullptr);
-    if (texture.paint && !texture.repeats)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.paint)
+        return UploadPainted(texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 } // namespace gpu

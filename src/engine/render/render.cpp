@@ -22,7 +22,7 @@ namespace
 {
 constexpr int kLargestDoubledSide = 2048;
 constexpr float kPatternTilesAcross = 5.0f;
-constexpr Color kSideBars = Rgb(0x3B2A4D);
+constexpr Color kBars = Rgb(0x3B2A4D);
 
 struct Device
 {
@@ -136,11 +136,11 @@ void DrawItems(const std::vector<DrawItem>& items, const View& view)
 }
 
 // From a target of the same size as `area`, or of twice that.
-void Copy(const RenderTarget& from, GLuint to, glm::ivec2 area, int x = 0)
+void Copy(const RenderTarget& from, GLuint to, glm::ivec2 area, glm::ivec2 at = {})
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.frame);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, from.width, from.height, x, 0, x + area.x, area.y, GL_COLOR_BUFFER_BIT,
+    glBlitFramebuffer(0, 0, from.width, from.height, at.x, at.y, at.x + area.x, at.y + area.y, GL_COLOR_BUFFER_BIT,
                       from.width == area.x ? GL_NEAREST : GL_LINEAR);
 }
 
@@ -189,13 +189,14 @@ void DrawWorld(DrawList& list, const View& view, const RenderTarget& target)
     DrawItems(list.items, view);
 }
 
-// Drivers finish a program when it first draws in a new way. Better behind the loading screen than in a level.
+// Drivers finish a program when it first draws in a new way, even with a texture whose side is no power of two.
+// Better behind the loading screen than in a level.
 void WarmUp()
 {
     const auto blank = [](Brush&) {};
-    const TexturePtr sticker = PaintTexture(4, blank);
-    std::vector<Material> materials{{.shading = Shading::Sky, .mainTex = PaintTexture(4, blank, true)}};
-    for (const TexturePtr& texture : {TexturePtr(), sticker})
+    std::vector<Material> materials{{.shading = Shading::Sky},
+                                    {.shading = Shading::Sky, .mainTex = PaintTexture(4, blank, true)}};
+    for (const TexturePtr& texture : {TexturePtr(), PaintTexture(4, blank), PaintTexture(6, blank)})
     {
         materials.push_back({.mainTex = texture});
         materials.push_back({.shading = Shading::Unlit, .mainTex = texture});
@@ -204,6 +205,10 @@ void WarmUp()
     for (const Material& material : materials)
         list.Add({.mesh = UnitQuad().get(), .material = &material});
     DrawWorld(list, {}, *device->world);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, device->picture->frame);
+    std::erase_if(list.items, [](const DrawItem& item) { return item.material->shading != Shading::Unlit; });
+    DrawItems(list.items, {});
 }
 
 void Fit(std::optional<RenderTarget>& target, glm::ivec2 size, RenderTarget::Kind kind)
@@ -262,13 +267,13 @@ void Present(int windowWidth, int windowHeight)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
-    if (windowWidth > device->picture->width)
+    const glm::ivec2 window{windowWidth, windowHeight}, picture{device->picture->width, device->picture->height};
+    if (window != picture)
     {
-        glClearColor(kSideBars.r, kSideBars.g, kSideBars.b, 1.0f);
+        glClearColor(kBars.r, kBars.g, kBars.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    const RenderTarget& picture = *device->picture;
-    Copy(picture, 0, {picture.width, picture.height}, (windowWidth - picture.width) / 2);
+    Copy(*device->picture, 0, picture, (window - picture) / 2);
 }
 
 void Finish()

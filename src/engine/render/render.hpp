@@ -25,7 +25,7 @@ enum class Purpose
 // Draws a picture of the screen's size, off screen.
 Stats DrawPicture(Purpose purpose = Purpose::Play);
 
-// Copies the last picture to the middle of the window, between side bars if it is wider.
+// Copies the last picture to the middle of the window, between bars if that is wider or taller.
 void Present(int windowWidth, int windowHeight);
 
 // Waits until the last picture is really drawn, for timing it.

@@ -12,18 +12,23 @@ namespace
 struct Pair
 {
     Pair(Proxy& one, Proxy& other)
-        : key(std::minmax(one.serial, other.serial)), a(&one), b(&other), colliderA(one.collider),
-          colliderB(other.collider), versions(one.version + other.version)
+        : key(KeyOf(one, other)), a(&one), b(&other), colliderA(one.collider), colliderB(other.collider),
+          versions(one.version + other.version)
     {}
 
     // Whether both have been live ever since the pair was made.
     bool IsIntact() const
     {
-        return colliderA && colliderB && colliderA->IsLive() && colliderB->IsLive() &&
-               key == Key(std::minmax(a->serial, b->serial));
+        return colliderA && colliderB && colliderA->IsLive() && colliderB->IsLive() && key == KeyOf(*a, *b);
     }
 
-    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    // One word, since a heap of beads sorts and looks up thousands of them in every step.
+    using Key = std::uint64_t;
+
+    static Key KeyOf(const Proxy& one, const Proxy& other)
+    {
+        return std::min<Key>(one.serial, other.serial) << 32 | std::uint32_t(std::max(one.serial, other.serial));
+    }
 
     Key key;
     Proxy* a;
@@ -59,11 +64,22 @@ const Pair* Find(const std::vector<Pair>& pairs, const Pair::Key& key)
     return found != pairs.end() && found->key == key ? &*found : nullptr;
 }
 
-bool Touches(const std::vector<Pair>& pairs, const Pair::Key& key)
+// Says which of a sorted list's pairs touch, for keys that are asked for in rising order.
+class TouchWalk
 {
-    const Pair* pair = Find(pairs, key);
-    return pair && pair->touches;
-}
+public:
+    explicit TouchWalk(const std::vector<Pair>& pairs) : _next(pairs.begin()), _end(pairs.end()) {}
+
+    bool Touches(Pair::Key key)
+    {
+        while (_next != _end && _next->key < key)
+            ++_next;
+        return _next != _end && _next->key == key && _next->touches;
+    }
+
+private:
+    std::vector<Pair>::const_iterator _next, _end;
+};
 
 void Tidy(std::vector<Pair>& pairs)
 {
@@ -111,6 +127,7 @@ std::vector<Pair> CurrentOverlaps()
     if (triggers.empty() || Motion::All().empty())
         return found;
 
+    found.reserve(overlaps.size());
     std::vector<Proxy*> carried;
     for (Proxy* proxy : Proxy::All())
     {
@@ -160,8 +177,9 @@ void FindContacts(bool solverRan)
     }
     Tidy(found);
 
+    TouchWalk before(contacts);
     for (const Pair& pair : found)
-        if (!Touches(contacts, pair.key))
+        if (!before.Touches(pair.key))
             reports.push_back({Change::ContactBegan, pair});
         else if (IsAwake(*pair.a) || IsAwake(*pair.b))
             reports.push_back({Change::ContactStayed, pair});
@@ -171,11 +189,12 @@ void FindContacts(bool solverRan)
 void FindTriggerOverlaps()
 {
     std::vector<Pair> found = CurrentOverlaps();
+    TouchWalk before(overlaps), now(found);
     for (const Pair& pair : overlaps)
-        if (pair.touches && !Touches(found, pair.key) && pair.IsIntact() && CanOverlap(*pair.a, *pair.b))
+        if (pair.touches && !now.Touches(pair.key) && pair.IsIntact() && CanOverlap(*pair.a, *pair.b))
             reports.push_back({Change::Left, pair});
     for (const Pair& pair : found)
-        if (pair.touches && !Touches(overlaps, pair.key))
+        if (pair.touches && !before.Touches(pair.key))
             reports.push_back({Change::Entered, pair});
     overlaps = std::move(found);
 }

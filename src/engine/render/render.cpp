@@ -15,18 +15,21 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 namespace render
 {
 namespace
 {
 constexpr int kLargestDoubledSide = 2048;
+constexpr unsigned kFewestCoresToFilter = 4; // the filter doubles a software renderer's work
 constexpr float kPatternTilesAcross = 5.0f;
 constexpr Color kBars = Rgb(0x3B2A4D);
 
 struct Device
 {
     bool isSoftware = false;
+    bool filtersEdges = false;
     int pictureCount = 0;
     GlName instances{glGenBuffers, glDeleteBuffers};
     std::optional<RenderTarget> world;
@@ -224,6 +227,7 @@ void Init()
     device.emplace();
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     device->isSoftware = name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+    device->filtersEdges = device->isSoftware && std::thread::hardware_concurrency() >= kFewestCoresToFilter;
     gpu::CompilePrograms();
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
@@ -255,7 +259,7 @@ Stats DrawPicture(Purpose purpose)
     DrawWorld(world, view, *device->world);
     glBindFramebuffer(GL_FRAMEBUFFER, device->picture->frame);
     glViewport(0, 0, size.x, size.y);
-    if (isDoubled || !device->isSoftware)
+    if (isDoubled || !device->filtersEdges)
         Copy(*device->world, device->picture->frame, size);
     else
         gpu::FilterEdges(*device->world);

@@ -51,6 +51,7 @@ std::span<const Screen> Screens()
         {"SendFeedBackLayout", Passing, {"okButton", "closeButton"}},
         {"RateAppLayout", Passing, {"closeButton"}},
         {"SettingsLayout", Passing, {"closeButton"}},
+        {"DebugLayout", Passing, {"debugButton"}},
         {"MetaPlayLayout", Passing, {}, VisitConvoy},
         {"MetaPrizeLayout", Won, {"claimButtonNR", "loseButton", "claimButton"}}, // the last comes in before the second
         {"LevelProgressLayout", Won, {"bottomButton"}},

@@ -9,7 +9,12 @@ template <class T>
 class LiveSet
 {
 public:
-    static void Add(T* component) { List().push_back(component); }
+    static void Add(T* component)
+    {
+        if (_walks == 0 && List().size() == List().capacity()) // while nothing is drawn, no walk closes the gaps
+            std::erase(List(), nullptr);
+        List().push_back(component);
+    }
 
     // Leaves a gap, so that a whole scene can leave quickly and a walk is not disturbed.
     static void Remove(T* component)

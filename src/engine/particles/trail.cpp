@@ -4,10 +4,12 @@
 
 void Trail::ContinueFrom(const Trail& other)
 {
-    if (other._points.empty())
-        return;
-    Point& joint = _points.emplace_front(other._points.back());
-    joint.color = color.WithAlpha(joint.color.a);
+    // They overlap by a stretch, or a notch would open on the outside of a bend.
+    for (std::size_t back = 1; back <= std::min<std::size_t>(2, other._points.size()); ++back)
+    {
+        Point& joint = _points.emplace_front(other._points[other._points.size() - back]);
+        joint.color = color.WithAlpha(joint.color.a);
+    }
 }
 
 void Trail::OnDisable()

@@ -43,6 +43,13 @@ std::span<const Player> Players()
     return players;
 }
 
+// Its button is a switch: a second press while it fades would bring it back.
+static void CloseDebugPanel(Harness& game)
+{
+    game.Click("debugButton");
+    game.Wait(1.0f);
+}
+
 std::span<const Screen> Screens()
 {
     using enum ScreenRole;
@@ -51,7 +58,7 @@ std::span<const Screen> Screens()
         {"SendFeedBackLayout", Passing, {"okButton", "closeButton"}},
         {"RateAppLayout", Passing, {"closeButton"}},
         {"SettingsLayout", Passing, {"closeButton"}},
-        {"DebugLayout", Passing, {"debugButton"}},
+        {"DebugLayout", Passing, {}, CloseDebugPanel},
         {"MetaPlayLayout", Passing, {}, VisitConvoy},
         {"MetaPrizeLayout", Won, {"claimButtonNR", "loseButton", "claimButton"}}, // the last comes in before the second
         {"LevelProgressLayout", Won, {"bottomButton"}},

@@ -126,7 +126,9 @@ std::optional<Growth> Passes(const BenchRow&, const HarnessOptions& options)
             return std::nullopt;
         game.Wait(5.0f); // for the last level's effects to end
         game.TakeStats();
-        (pass <= 2 ? growth.second : growth.tenth) = {look::CountEverything(), Megabytes("VmRSS:")};
+        growth.tenth = {look::CountEverything(), Megabytes("VmRSS:")};
+        if (pass == 2)
+            growth.second = growth.tenth;
     }
     return growth;
 }

@@ -197,8 +197,13 @@ void DrawWorld(DrawList& list, const View& view, const RenderTarget& target)
 void WarmUp()
 {
     const auto blank = [](Brush&) {};
-    std::vector<Material> materials{{.shading = Shading::Sky},
-                                    {.shading = Shading::Sky, .mainTex = PaintTexture(4, blank, true)}};
+    const auto shared = [](Texture texture) { return std::make_shared<Texture>(std::move(texture)); };
+    std::vector<Material> materials{
+        {.shading = Shading::Sky},
+        {.shading = Shading::Sky, .mainTex = PaintTexture(4, blank, true)},
+        {.shading = Shading::Distance,
+         .mainTex = shared({.width = 4, .height = 4, .distances = std::vector<std::uint8_t>(16)})},
+    };
     for (const TexturePtr& texture : {TexturePtr(), PaintTexture(4, blank), PaintTexture(6, blank)})
     {
         materials.push_back({.mainTex = texture});

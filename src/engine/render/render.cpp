@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/gpu.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/canvas.hpp"
 
@@ -209,6 +210,7 @@ void WarmUp()
         materials.push_back({.mainTex = texture});
         materials.push_back({.shading = Shading::Unlit, .mainTex = texture});
     }
+    materials.push_back({.shading = Shading::Unlit, .mainTex = Portrait(UnitQuad, Share(Material{}), {}, 12)});
     DrawList list;
     for (const Material& material : materials)
         list.Add({.mesh = UnitQuad().get(), .material = &material});

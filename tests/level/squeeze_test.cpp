@@ -1,5 +1,6 @@
 #include "support/mini_game_test.hpp"
 
+#include "engine/audio/audio.hpp"
 #include "level/squeeze/squeeze_it.hpp"
 
 namespace
@@ -50,5 +51,9 @@ TEST_F(SqueezeTest, AShortSqueezeGoesOnAndAnOverflowIsReplayed)
     game->Wait(2.0f);
     EXPECT_EQ(FindComponent<Glass>()->Amount(), 0.0f);
     EXPECT_EQ(PlayLevel(*game, 30.0f), Outcome::Won);
+
+    game->Wait(4.0f);
+    for (const char* clap : {"handClap1", "handClap2", "handClap3", "handClap4"})
+        EXPECT_EQ(audio::PlayCount(clap), 1) << clap;
 }
 } // namespace

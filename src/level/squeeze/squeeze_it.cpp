@@ -203,11 +203,12 @@ void SqueezeIt::Finale()
 
 void SqueezeIt::ClapLeft()
 {
-    std::vector sounds{SoundName::HandClap1, SoundName::HandClap2, SoundName::HandClap3, SoundName::HandClap4};
-    rng::Shuffle(sounds);
-    Claps(*_handL, *_handL0, -0.2f, [sounds, next = std::size_t{0}]() mutable {
+    _clapsLeft = {SoundName::HandClap1, SoundName::HandClap2, SoundName::HandClap3, SoundName::HandClap4};
+    Claps(*_handL, *_handL0, -0.2f, [this] {
+        const SoundName clap = rng::Pick(_clapsLeft);
+        std::erase(_clapsLeft, clap);
         Vibro::Pulse(HapticType::LightImpact);
-        AudioManager::PlaySound(sounds[next++ % sounds.size()]);
+        AudioManager::PlaySound(clap);
     }).OnComplete([this] { MoveToPose(*_handL, *_handL1, Ease::InOutCubic); });
 
     Sequence(*_handL)

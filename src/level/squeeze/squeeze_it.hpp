@@ -1,6 +1,7 @@
 // Squeeze: hold to wring a kobbit over the glass, and let go in time to fill it to the line.
 #pragma once
 
+#include "app/audio/sound_name.hpp"
 #include "engine/animation/animator.hpp"
 #include "level/base_fruit.hpp"
 #include "level/squeeze/squeeze_kobbit.hpp"
@@ -37,6 +38,7 @@ private:
     int _countStagesAll = 0;
     Vec3 _closedL, _closedR;
     Tween _cameraPunch;
+    std::vector<SoundName> _clapsLeft;
 };
 
 BaseFruit& BuildSqueeze(SceneObject& root);

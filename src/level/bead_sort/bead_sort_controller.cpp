@@ -5,6 +5,7 @@
 #include "core/messenger.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/screen.hpp"
 #include "level/camera_object.hpp"
 #include "level/prize/kobbit_fly_to_box_animator.hpp"
 #include "level/unplayable.hpp"
@@ -13,6 +14,11 @@
 
 namespace
 {
+constexpr Vec3 kCameraPosition{0.0f, 10.5f, -15.99f};
+constexpr Vec3 kCameraRotation{50.594f, 0.0f, 0.0f};
+constexpr float kFieldOfView = 23.0f;
+constexpr float kFramedAspect = 0.7f; // the screen's shape that the lens above frames best
+constexpr float kKeptWidth = 0.68f;   // of the view's width, on a screen of another shape
 constexpr float kDefaultSensitivity = 2.7f;
 constexpr Vec3 kGravity{0.0f, -30.0f, 0.0f};
 constexpr float kHintDelay = 3.0f;
@@ -25,6 +31,14 @@ Vec3 LabelOffset(float sectorCenter)
     const bool isBehind = sectorCenter < 90.0f || sectorCenter > 270.0f;
     const float angle = isBehind ? Lerp(25.0f, -25.0f, t) : Lerp(145.0f, 215.0f, t);
     return (Bearing(angle) + kUp * 0.3f) * 1.4f + Vec3{-0.15f, 0.0f, -0.2f};
+}
+
+// A narrow screen sees wider and a broad one narrower, so that the plate keeps most of its share of the width and
+// there is still room above it for the top bar.
+float FieldOfView(float aspect)
+{
+    const float halfHeight = std::tan(kFieldOfView * 0.5f * kDegToRad) * std::pow(kFramedAspect / aspect, kKeptWidth);
+    return 2.0f * std::atan(halfHeight) * kRadToDeg;
 }
 } // namespace
 
@@ -57,7 +71,7 @@ void BeadSortController::InitFruit(LevelInfo& level)
     defaulGravity = physics::Gravity();
     physics::SetGravity(kGravity);
     Messenger::Send(GameLayoutsModuleMessage::For<StageProrgessLayout>(true));
-    CameraObject::Instance->SetNewOriginalPosition({0.0f, 10.5f, -15.99f}, {50.594f, 0.0f, 0.0f}, 23.0f);
+    FitCamera();
     Messenger::Send(StageProgressMessage{0, 1, "Press to start", TutorialLayoutObjectID::eightMoving});
     _selectButtonLayout->SetActive(false);
 
@@ -170,8 +184,17 @@ void BeadSortController::SpawnBeads()
         }
 }
 
+void BeadSortController::FitCamera()
+{
+    _fittedTo = screen::Size();
+    CameraObject::Instance->SetNewOriginalPosition(kCameraPosition, kCameraRotation,
+                                                   FieldOfView(screen::Width() / screen::Height()));
+}
+
 void BeadSortController::OnUpdate()
 {
+    if (!_isComplete && _fittedTo != screen::Size())
+        FitCamera();
     if (input::WasPressed())
     {
         EndTutorial();

@@ -59,6 +59,7 @@ private:
     void BuildPlate();
     void BuildButtons();
     void SpawnBeads();
+    void FitCamera();
 
     void OnTypeChange();
     void ScheduleTutorial();
@@ -80,6 +81,7 @@ private:
     bool _isComplete = false;
     std::optional<Vec3> defaulGravity;
     Tween _tutorialColoring;
+    Vec2 _fittedTo;
 };
 
 BeadSortController& BuildBeadSort(SceneObject& root);

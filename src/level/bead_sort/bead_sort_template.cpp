@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr Vec3 kDishCenter{0.0f, 0.0f, -7.4f};
+constexpr Vec3 kDishCenter{0.0f, -0.13f, -7.55f}; // a little under the middle of the view, which has the top bar above
 constexpr int kMostSectors = 6;
 constexpr float kWallHeight = 0.34f;
 constexpr float kSectorHeight = 0.62f;    // over any heap, and under the tube's mouth
@@ -23,8 +23,8 @@ constexpr float kFloorDepth = 0.1f; // under the dish's own floor
 
 // The tube, in heights over the dish.
 constexpr float kMouth = 0.85f;
-constexpr float kSuctionPoint = 1.4f;
-constexpr float kTubeTop = 1.9f;
+constexpr float kSuctionPoint = 1.3f;
+constexpr float kTubeTop = 1.7f;
 constexpr float kTubeLength = kTubeTop - kMouth;
 constexpr float kTubeRadius = 0.26f;
 constexpr float kBore = 0.21f; // half the width between its four unseen walls
@@ -197,7 +197,7 @@ void AddTube(BeadSortController& level)
     tube._controller = level;
     tube._magnit = root.AddChild("Magnit", kUp * (kSuctionPoint - kTubeTop));
     tube._tubeEnd = root.AddChild("TubeEnd", -kUp * kTubeLength);
-    tube._border = {Vec2{-0.9f}, Vec2{0.9f}};
+    tube._border = {Vec2{-0.9f}, Vec2{0.9f, 0.65f}}; // the back is near the top bar, and the mouth reaches the rim
     tube._radius = 0.27f;
     tube._collider = root.Add<CylinderCollider>(0.22f, kMouth, ColliderAxis::Y, kUp * (kMouth * 0.5f - kTubeTop));
     tube._collider->SetTrigger(true);
@@ -210,12 +210,12 @@ void AddTube(BeadSortController& level)
 
     static const MeshPtr saucer = Share(mesh::Cylinder(kTubeRadius, 0.06f, 0.025f, 24));
     AddMesh(root, "Saucer", saucer, materials::Matte(), kUp * 0.13f);
-    tube._fruitParent = root.AddChild("Cap", kUp * 0.36f);
+    tube._fruitParent = root.AddChild("Cap", kUp * 0.22f);
     for (const BeadSortFruitTemplate& bead : level.BeadSortFruits())
     {
         SceneObject& model = tube._fruitParent->AddChild("Model");
         model.SetActive(false);
-        model.SetLocalScale(0.48f);
+        model.SetLocalScale(0.38f);
         model.SetLocalEuler({25.0f, 0.0f, 0.0f});
         tube._fruitsCap.push_back(model.Add<CapModel>());
         tube._fruitsCap.back()->kobbitType = bead.Type;
@@ -248,7 +248,7 @@ BeadSorterSegmentProgress& BuildLabel(SceneObject& root)
 {
     root.SetName("Percentage");
     auto& label = root.Add<BeadSorterSegmentProgress>();
-    label._rect = root.Add<Rect>(Placement{.anchor = Vec2{0.0f}, .size = {176.0f, 88.0f}, .pivot = {0.15f, 0.3f}});
+    label._rect = root.Add<Rect>(Placement{.anchor = Vec2{0.0f}, .size = {176.0f, 88.0f}, .pivot = {0.15f, 0.4f}});
     label._bg = widgets::Box(root, "Badge", kFillParent, {}, 44.0f);
     label._bg->outline = 7.0f;
     label._label = widgets::Label(root, "Label", "", 54.0f, place::Inset(8.0f));
@@ -264,7 +264,7 @@ void AddInterface(BeadSortController& level)
     level._screenPosLayout = AddRect(canvas, "Labels");
     level._progressLabel = BuildLabel;
 
-    SceneObject& panel = widgets::Box(canvas, "Buttons", place::Bottom({0.0f, 310.0f}, {0.0f, 270.0f}),
+    SceneObject& panel = widgets::Box(canvas, "Buttons", place::Bottom({0.0f, 232.0f}, {0.0f, 270.0f}),
                                       palette::ink.WithAlpha(0.3f), 76.0f)
                              .Object();
     panel.Add<RowLayout>().spacing = BeadSortButtonPanel::kGap;

@@ -33,7 +33,7 @@ int OpenEdges(const Mesh& mesh)
 TEST(Fruit, EveryModelIsClosedAndFacesOutward)
 {
     for (int kind = 0; kind < fruit::kCount; ++kind)
-        for (const auto detail : {fruit::Detail::Low, fruit::Detail::Medium, fruit::Detail::High})
+        for (const auto detail : {fruit::Detail::Tiny, fruit::Detail::Low, fruit::Detail::Medium, fruit::Detail::High})
         {
             SCOPED_TRACE(testing::Message() << "kind " << kind << ", detail " << int(detail));
             const Mesh& model = *fruit::Model(KobbitType(kind), detail);

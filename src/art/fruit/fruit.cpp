@@ -57,7 +57,7 @@ constexpr Vec3 kPictureAngles{-10.0f, 0.0f, 0.0f};
 // What has been made of a kind so far.
 struct Made
 {
-    std::array<MeshPtr, 3> models;
+    std::array<MeshPtr, 4> models;
     MaterialPtr flesh;
     TexturePtr crossSection;
     TexturePtr picture;

@@ -16,6 +16,7 @@ enum class Detail
     Low,    // about 200 triangles: beads, heaps and far fruit
     Medium, // about 700
     High,   // about 2500: close-ups
+    Tiny,   // about 100: a crowd of beads, each a few dozen pixels across
 };
 
 // Whether the kind has a model. The functions below throw for one that has none.

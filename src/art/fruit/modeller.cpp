@@ -6,12 +6,29 @@ namespace fruit
 {
 namespace
 {
+constexpr int kTinySides = 10;
+constexpr int kTinyRows = 6;
+
 Spline FrontOf(const Outline& outline)
 {
     std::vector<Vec3> points;
     for (const Vec2 point : outline)
         points.emplace_back(0.0f, point.y, -point.x);
     return Spline(points, 6);
+}
+
+// Points spread evenly along the smooth curve through the outline, with its own ends.
+Outline Resampled(const Outline& outline, int rows)
+{
+    const Spline front = FrontOf(outline);
+    Outline points = {outline.front()};
+    for (int row = 1; row < rows; ++row)
+    {
+        const Vec3 point = front.At(float(row) / float(rows));
+        points.emplace_back(-point.z, point.y);
+    }
+    points.push_back(outline.back());
+    return points;
 }
 
 Vertex OnBody(const Spline& front, float share, float yaw)
@@ -50,6 +67,8 @@ Mesh Cushion(const Vertex& middle, const std::array<Vertex, 4>& corners, const Q
 
 Mesh Modeller::Body(const Outline& outline) const
 {
+    if (IsTiny())
+        return mesh::Lathe(Resampled(outline, kTinyRows), kTinySides);
     return mesh::Lathe(outline, Pick(10, 18, 36), Pick(1, 2, 4));
 }
 
@@ -99,19 +118,19 @@ Mesh Modeller::Striped(const Outline& outline, const Stripes& stripes) const
 
 Mesh Modeller::Bead(float radius, Color color) const
 {
-    return mesh::Sphere(radius, Pick(5, 8, 14)).Painted(color);
+    return mesh::Sphere(radius, IsTiny() ? 4 : Pick(5, 8, 14)).Painted(color);
 }
 
 Mesh Modeller::Stem(float radius, float length, Color color) const
 {
     const Spline path({kZero, {0.04f * length, 0.5f * length, 0.0f}, {0.22f * length, length, 0.0f}});
     const auto width = [radius](float share) { return radius * Lerp(0.8f, 1.15f, share); };
-    return mesh::Sweep(path, width, Pick(4, 5, 10), Pick(1, 2, 5)).Painted(color);
+    return mesh::Sweep(path, width, IsTiny() ? 3 : Pick(4, 5, 10), Pick(1, 2, 5)).Painted(color);
 }
 
 Mesh Modeller::Leaf(float length, float width, float curl, Color base, Color tip) const
 {
-    const Mesh blade = mesh::Surface(Pick(4, 4, 8), Pick(2, 4, 8), [&](float u, float v) {
+    const Mesh blade = mesh::Surface(Pick(4, 4, 8), IsTiny() ? 1 : Pick(2, 4, 8), [&](float u, float v) {
         const float half = width / 2.0f * std::sin(kPi * std::pow(v, 0.85f));
         return Vec3{-0.3f * half * std::sin(u * kTau), v * length, half * std::cos(u * kTau)};
     });

@@ -34,12 +34,12 @@ class Modeller
 public:
     explicit Modeller(Detail detail) : _detail(detail) {}
 
-    int Pick(int low, int medium, int high) const
-    {
-        return _detail == Detail::Low ? low : _detail == Detail::Medium ? medium : high;
-    }
+    // Tiny takes the low value; the parts below are coarser still for it.
+    int Pick(int low, int medium, int high) const { return IsLow() ? low : _detail == Detail::Medium ? medium : high; }
 
-    bool IsLow() const { return _detail == Detail::Low; }
+    bool IsLow() const { return _detail == Detail::Low || IsTiny(); }
+
+    bool IsTiny() const { return _detail == Detail::Tiny; }
 
     // Leaves out a part that is too small to matter at low detail.
     Mesh Fine(const Mesh& part) const { return IsLow() ? Mesh{} : part; }

@@ -65,6 +65,23 @@ class Platter : public Component
     }
 };
 
+// The beads of a crowded level are small on screen, and take a coarser model.
+class BeadLook : public Component
+{
+public:
+    static constexpr float kCoarseBelow = 0.23f; // of scale, about 80 beads
+
+    KobbitType kind = KOBBIT_UNDEFINED;
+    Ref<MeshRenderer> renderer;
+
+private:
+    void OnStart() override
+    {
+        if (Object().LocalScale().x < kCoarseBelow)
+            renderer->mesh = fruit::Model(kind, fruit::Detail::Tiny);
+    }
+};
+
 BeadSortFruit& BuildBead(SceneObject& root, KobbitType kind)
 {
     static const MaterialPtr flash = materials::Toon(Color{}.Scaled(1.7f));
@@ -74,6 +91,9 @@ BeadSortFruit& BuildBead(SceneObject& root, KobbitType kind)
     bead._type = kind;
     bead._hightlight = flash;
     bead._meshRenderer = {fruit::AddModel(root, kind, fruit::Detail::Low)};
+    auto& look = root.Add<BeadLook>();
+    look.kind = kind;
+    look.renderer = bead._meshRenderer.front();
     root.Add<SphereCollider>(0.43f).friction = 0.3f;
     bead._rigidbody = root.Add<Rigidbody>();
     bead._rigidbody->drag = 1.5f;

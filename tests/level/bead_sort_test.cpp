@@ -1,5 +1,6 @@
 #include "support/mini_game_test.hpp"
 
+#include "core/layers.hpp"
 #include "engine/physics/physics.hpp"
 #include "level/bead_sort/bead_sort_controller.hpp"
 
@@ -61,6 +62,29 @@ TEST_F(BeadSortTest, TheTubeTakesOnlyTheSelectedKindAndTheNextLevelKeepsItsGravi
     ASSERT_TRUE(Press("nextLevelButton"));
     game->Wait(2.0f);
     EXPECT_EQ(physics::Gravity().y, -30.0f);
+}
+
+// Its magnet goes off with it, or it would hang in the tube after the finger lifts.
+TEST_F(BeadSortTest, AHeldBeadThatSettlesInItsSectorIsDropped)
+{
+    StartWithLevels(Record(kTwoKinds, R"("IsQueue":true,)"));
+    ASSERT_TRUE(Shows("Press to start"));
+    game->Tap({0.5f, 0.5f}); // which brings up the buttons
+    game->Wait(0.5f);
+    game->Tap(look::OnScreen(FindComponents<BeadSortSelectButton>().back()->Object()));
+    const Ref<BeadSortTube> tube = FindComponent<BeadSortTube>();
+    game->Down({0.5f, 0.5f});
+    game->MoveTo({0.6f, 0.5f}, 1.0f);
+    game->Wait(1.0f);
+    const std::vector held = tube->Object().GetAllInChildren<BeadSortFruit>();
+    ASSERT_FALSE(held.empty());
+
+    held.front()->IsActive = false;
+    game->Wait(1.0f);
+    EXPECT_FALSE(held.front()->Object().IsInside(tube->Object()));
+    EXPECT_LT(held.front()->Object().Position().y, tube->TubeEnd().Position().y);
+    EXPECT_EQ(held.front()->Object().GetLayer(), layers::Default);
+    game->Up();
 }
 
 TEST_F(BeadSortTest, ABeadThatFallsOffComesBack)

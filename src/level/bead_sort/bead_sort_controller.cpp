@@ -283,6 +283,7 @@ Routine BeadSortController::Win()
     AudioManager::PlaySound(SoundName::PartyHard);
     _canvas->Object().SetActive(false);
     _winEffect->Play();
+    std::erase_if(_spawnedFruits, [](const Ref<BeadSortFruit>& fruit) { return !fruit; });
     for (const Ref<BeadSortFruit>& fruit : _spawnedFruits)
         tween::Move(fruit->Object(), fruit->Object().Position() + kUp * 0.3f, 0.5f)
             .Delay(rng::Float(0.0f, 0.5f))
@@ -296,7 +297,8 @@ Routine BeadSortController::Win()
     _winAnimations->SetActive(true);
     _levelObject->SetActive(false);
     for (const Ref<BeadSortFruit>& fruit : _spawnedFruits)
-        fruit->Object().SetActive(false);
+        if (fruit)
+            fruit->Object().SetActive(false);
     const Tween spin =
         tween::Turn(*_winAnimations, kForward * 360.0f, 0.7f).With(Ease::Linear).Loops(kEndless, Loop::Incremental);
     tween::Value(*this, 1.0f, 0.2f, 2.0f, [spin](float scale) { spin.SetTimeScale(scale); }).Delay(1.0f);

@@ -54,12 +54,14 @@ void BeadSortSegmentPlate::ReturnFruit(BeadSortFruit& fruit)
     _returningFruitOffset += _incrementOffset;
     fruit._rigidbody->isKinematic = true;
     fruit.IsActive = false;
-    tween::Move(fruit.Object(), AboveDropPoint(_returningFruitOffset), 0.5f).OwnedBy(*this).OnComplete([this, &fruit] {
-        fruit.Activate(0.5f);
-        fruit._rigidbody->isKinematic = false;
-        fruit._rigidbody->velocity = kZero;
-        _returningFruitOffset = std::max(0.0f, _returningFruitOffset - _incrementOffset);
-    });
+    tween::Move(fruit.Object(), AboveDropPoint(_returningFruitOffset), 0.5f)
+        .OwnedBy(*this)
+        .OnComplete([this, bead = Ref(fruit)] {
+            bead->Activate(0.5f);
+            bead->_rigidbody->isKinematic = false;
+            bead->_rigidbody->velocity = kZero;
+            _returningFruitOffset = std::max(0.0f, _returningFruitOffset - _incrementOffset);
+        });
 }
 
 Ref<BeadSortFruit> BeadSortSegmentPlate::OwnBead(const Collider& collider) const

@@ -9,6 +9,7 @@ namespace
 constexpr float kGlassHeight = 3.5f;
 constexpr float kGlassRadius = 1.25f;
 constexpr Vec3 kGlassPlace{0.0f, -4.3f, 0.0f};
+constexpr float kGlassLift = 0.25f; // of its foot over its place, which keeps it clear of the banner at the end
 constexpr Vec3 kKobbitPlace{0.0f, 2.3f, 0.0f};
 constexpr float kKobbitSize = 3.0f;
 
@@ -45,14 +46,15 @@ Glass& AddGlass(SceneObject& root)
 
     SceneObject& object = root.AddChild("Glass", kGlassPlace);
     object.SetLocalEuler({-5.0f, 0.0f, 0.0f});
-    AddMesh(object, "Wall", wall, clear);
-    AddMesh(object, "Trim", trim, materials::Glossy());
-    object.AddChild("Face", {0.0f, 0.62f, -kGlassRadius - 0.02f})
+    SceneObject& body = object.AddChild("Body", kUp * kGlassLift);
+    AddMesh(body, "Wall", wall, clear);
+    AddMesh(body, "Trim", trim, materials::Glossy());
+    body.AddChild("Face", {0.0f, 0.62f, -kGlassRadius - 0.02f})
         .Add<SpriteRenderer>(FaceTexture(Mood::Smile), Vec2{1.25f})
         .order = 1;
 
     auto& glass = object.Add<Glass>();
-    glass._glassTransform = object.AddChild("Inside");
+    glass._glassTransform = body.AddChild("Inside");
     glass._glassTransform->SetLocalScale({1.0f, kGlassHeight, 1.0f});
     glass._juicePrefab = BuildJuice;
     glass._dotLineSMR = AddMesh(*glass._glassTransform, "Line", dashes, materials::Matte());

@@ -293,7 +293,7 @@ void AddInterface(BeadSortController& level)
     level._buttonPanel = panel.Add<BeadSortButtonPanel>();
     level._buttonPanel->_rect = panel.Get<Rect>();
     level._buttonPanel->_startWidth = 32.0f;
-    level._buttonPanel->_maxWidth = 1140.0f;
+    level._buttonPanel->_maxWidth = 1000.0f; // clear of the corners, where the HUD has buttons
 }
 
 void AddWin(BeadSortController& level)

@@ -2,6 +2,7 @@
 
 #include "core/layers.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/screen.hpp"
 #include "level/bead_sort/bead_sort_controller.hpp"
 
 namespace
@@ -85,6 +86,34 @@ TEST_F(BeadSortTest, AHeldBeadThatSettlesInItsSectorIsDropped)
     EXPECT_LT(held.front()->Object().Position().y, tube->TubeEnd().Position().y);
     EXPECT_EQ(held.front()->Object().GetLayer(), layers::Default);
     game->Up();
+}
+
+TEST_F(BeadSortTest, OnEveryScreenThePlateFillsTwoThirdsOfTheWidthAndTheTubeKeepsUnderTheTopBar)
+{
+    StartWithLevels(Record(kThreeKinds));
+    game->Tap({0.5f, 0.5f});
+    game->Wait(0.5f);
+    const Ref<BeadSortTube> tube = FindComponent<BeadSortTube>();
+    const Vec3 center = FindComponent<BeadSortPlate>()->Object().Position();
+    const Ref<Slider> bar = look::Sliders().at(0);
+    for (const int width : {432, 540, 720})
+    {
+        SCOPED_TRACE(width);
+        screen::SetSize(width, 960);
+        game->Wait(0.1f);
+        const float rim = 1.19f;
+        EXPECT_NEAR(look::OnScreen(center + kRight * rim).x - look::OnScreen(center - kRight * rim).x, 0.67f, 0.08f);
+
+        for (const float side : {tube->_border.min.x, tube->_border.max.x})
+        {
+            tube->Object().SetLocalPosition({side, tube->Object().LocalPosition().y, tube->_border.max.y});
+            game->Step();
+            const Vec2 capTop = look::OnScreen(tube->_fruitParent->Position() + kUp * 0.2f) * screen::Size();
+            const Vec2 barMiddle = look::OnScreen(bar->Object()) * screen::Size();
+            EXPECT_LT(capTop.y, barMiddle.y);
+            EXPECT_FALSE(bar->Object().Get<Rect>()->Contains({barMiddle.x, capTop.y}));
+        }
+    }
 }
 
 TEST_F(BeadSortTest, ABeadThatFallsOffComesBack)

@@ -72,8 +72,14 @@ Mesh Modeller::Body(const Outline& outline) const
     return mesh::Lathe(outline, Pick(10, 18, 36), Pick(1, 2, 4));
 }
 
-Mesh Modeller::Quilted(const Outline& outline, const Quilt& quilt) const
+Mesh Modeller::Quilted(const Outline& outline, const Quilt& given) const
 {
+    Quilt quilt = given;
+    if (IsTiny())
+    {
+        quilt.around = std::max(4, quilt.around * 2 / 3);
+        quilt.rows = std::max(3, quilt.rows * 2 / 3);
+    }
     const Spline front = FrontOf(outline);
     const auto at = [&](float column, float row) {
         return OnBody(front, row / float(quilt.rows), 360.0f * Repeat(column / float(quilt.around), 1.0f));
@@ -118,7 +124,7 @@ Mesh Modeller::Striped(const Outline& outline, const Stripes& stripes) const
 
 Mesh Modeller::Bead(float radius, Color color) const
 {
-    return mesh::Sphere(radius, IsTiny() ? 4 : Pick(5, 8, 14)).Painted(color);
+    return mesh::Sphere(radius, IsTiny() ? 3 : Pick(5, 8, 14)).Painted(color);
 }
 
 Mesh Modeller::Stem(float radius, float length, Color color) const

@@ -14,6 +14,8 @@
 #include "kobbits/common/pointer.hpp"
 #include "level/camera_object.hpp"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kLeafCount = CornLeafsObject::kLeafCount;
@@ -257,6 +259,7 @@ Routine CornObject::Co_Update_Fry()
                 }
                 grain->Fry();
             }
+        PaintTip();
         co_await NextFrame();
     }
 }
@@ -288,6 +291,22 @@ Routine CornObject::Co_PaintAll()
         if (!grain) // a bonus stage may have taken it meanwhile
             continue;
         grain->Fry();
+        PaintTip();
         co_await WaitSeconds(kPaintAllSeconds / static_cast<float>(grains.size()));
     }
+}
+
+// The tip takes the paint with the row under it, a share for each grain, and keeps it.
+void CornObject::PaintTip()
+{
+    const auto painted = std::ranges::count_if(grains, [this](const CornGrainPos& cell) {
+        return cell.xyInd.row == countHeight - 1 && cell.cornGraneObject && cell.cornGraneObject->IsFryed;
+    });
+    const float share = Clamp01(float(painted) / float(std::max(countWidth, 1)));
+    if (!tip || share <= tipPaint)
+        return;
+    tipPaint = share;
+    Material look = *tipLooks[0];
+    look.BlendToward(*tipLooks[1], share);
+    tip->OwnMaterial() = look;
 }

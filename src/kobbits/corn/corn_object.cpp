@@ -27,6 +27,8 @@ constexpr float kPaintAllSeconds = 3.0f;
 
 constexpr float kWorkDistance = 5.175f;
 constexpr float kEndDistance = 5.98f;
+constexpr float kBurnerDistance = 6.9f; // the burner works above the cob, nearer the camera
+constexpr float kBurnerLift = 0.35f;
 
 constexpr int kPipeStage = 1;
 constexpr int kClearStage = 2;
@@ -152,7 +154,10 @@ void CornObject::PlayBonusStage(int stageId)
     else if (bonusStageID == kClearStage)
         play(*cornClearGrainsStage, "Remove Seeds");
     else
+    {
+        CameraObject::Instance->SetDistance(kBurnerDistance, kBurnerLift);
         play(*popcornBonusStage, "Make a popcorn");
+    }
 }
 
 // --- The husk

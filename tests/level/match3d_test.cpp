@@ -89,14 +89,14 @@ TEST_F(Match3dTest, EmptyRecordsArePassed)
     }
 }
 
-TEST_F(Match3dTest, PairsCanBeLeftInMidAction)
+// Each is left with a fruit in the hand or in the air, or a plate still filling.
+TEST_F(Match3dTest, EveryModeCanBeLeftInMidAction)
 {
-    ExpectCleanExits(kPairs, 3.0f);
-}
-
-TEST_F(Match3dTest, QueueCanBeLeftInMidAction)
-{
-    ExpectCleanExits(kQueue, 6.0f);
+    for (const auto& [record, seconds] : {std::pair{kPairs, 3.0f}, {kRow, 4.0f}, {kQueue, 6.0f}})
+    {
+        SCOPED_TRACE(record);
+        ExpectCleanExits(record, seconds);
+    }
 }
 
 TEST_F(Match3dTest, PairPlateThrowsBackAnotherKind)

@@ -40,6 +40,19 @@ inline Placement RightCorner(int row)
     return Top({490.0f, 135.0f + 175.0f * float(row)}, Vec2{140.0f});
 }
 
+// How far into the screen a rectangle placed by `Top`, or by `Bottom`, reaches from that edge.
+inline float TopReach(const Placement& placement)
+{
+    return -placement.at.y + placement.size.y * placement.pivot.y;
+}
+
+inline float BottomReach(const Placement& placement)
+{
+    return placement.at.y + placement.size.y * (1.0f - placement.pivot.y);
+}
+
+inline constexpr float kBannerReach = 72.0f; // the ad banner's strip, from the bottom
+
 // A screen's main button and the plain-text one under it, both clear of the banner.
 inline Placement MainButton()
 {

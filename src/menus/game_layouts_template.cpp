@@ -24,7 +24,9 @@ BaseLayout& BuildHud(SceneObject& canvas)
     auto& layout = screen.Add<StageProrgessLayout>();
     layout._tutorials = BuildTutorials(screen);
     AddStageBar(layout);
-    layout._bottomText = widgets::Label(screen, "Caption", "", 80, place::Top({0, 325}, {780, 110}));
+    const Placement caption = place::Top({0, 325}, {780, 110});
+    layout._bottomText = widgets::Label(screen, "Caption", "", 80, caption);
+    layout._covered = {place::TopReach(caption), place::kBannerReach};
     layout._settingsButton =
         widgets::IconButton(screen, "settingsButton", icons::Gear, ButtonLook::Tool, place::LeftCorner(0));
     layout._homeButton = widgets::IconButton(screen, "homeButton", icons::Home, ButtonLook::Tool, place::LeftCorner(1));
@@ -50,7 +52,9 @@ Layout& AddLevelEnd(SceneObject& canvas, std::string leftWord, std::string right
     AddStageBar(layout);
     layout._upperLeftText = AddPraise(screen, std::move(leftWord), -1.0f, palette::progress);
     layout._upperRightText = AddPraise(screen, std::move(rightWord), 1.0f, palette::pink);
-    layout._centerText = widgets::Label(screen, "Center", "", 105, place::Top({0, 350}, {980, 140}));
+    const Placement center = place::Top({0, 350}, {980, 140});
+    layout._centerText = widgets::Label(screen, "Center", "", 105, center);
+    layout._covered = {place::TopReach(center), place::BottomReach(place::MainButton())};
     return layout;
 }
 

@@ -224,6 +224,26 @@ TEST_F(Physics, CastsSeeThisFramesPoseOfEveryShape)
     }
 }
 
+TEST_F(Physics, ATurnedHullIsFoundAlongItsWholeLength)
+{
+    Mesh stick;
+    for (int i = 0; i < 8; ++i)
+        stick.vertices.push_back({.position = (Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f) * Vec3{4.0f, 0.2f, 0.2f}});
+    SceneObject& holder = At("stick", {});
+    holder.Add<HullCollider>(Share(stick));
+    for (const float turn : {0.0f, 30.0f, 45.0f, 90.0f})
+    {
+        SCOPED_TRACE(turn);
+        holder.SetLocalEuler({0.0f, turn, 0.0f});
+        const auto above = [&](Vec3 point) { return Ray{holder.Rotation() * point + kUp * 5.0f, -kUp}; };
+        for (const float end : {-1.9f, 1.9f})
+        {
+            EXPECT_TRUE(physics::Raycast(above({end, 0.0f, 0.0f})));
+            EXPECT_FALSE(physics::Raycast(above({end, 0.0f, 0.3f})));
+        }
+    }
+}
+
 TEST_F(Physics, APressGoesToTheNearestColliderOnly)
 {
     auto& near = Ball({0, 0, 2}).Object().Add<Witness>();

@@ -89,14 +89,14 @@ TEST_F(Match3dTest, EmptyRecordsArePassed)
     }
 }
 
-TEST_F(Match3dTest, PairsCanBeLeftInMidAction)
+// Each is left with a fruit in the hand or in the air, or a plate still filling.
+TEST_F(Match3dTest, EveryModeCanBeLeftInMidAction)
 {
-    ExpectCleanExits(kPairs, 3.0f);
-}
-
-TEST_F(Match3dTest, QueueCanBeLeftInMidAction)
-{
-    ExpectCleanExits(kQueue, 6.0f);
+    for (const auto& [record, seconds] : {std::pair{kPairs, 3.0f}, {kRow, 4.0f}, {kQueue, 6.0f}})
+    {
+        SCOPED_TRACE(record);
+        ExpectCleanExits(record, seconds);
+    }
 }
 
 TEST_F(Match3dTest, PairPlateThrowsBackAnotherKind)
@@ -119,6 +119,39 @@ TEST_F(Match3dTest, PlateCountsItsOwnKindInWholePercent)
     Bring(KOBBIT_BANANA, *plate);
     Bring(KOBBIT_ORANGE, *plate);
     EXPECT_TRUE(look::ShowsText("20%"));
+}
+
+// A tap is a release within half a second that never moved more than 2 pixels from one frame to the next.
+TEST_F(Match3dTest, OnlyAQuickStillTapFliesAFruitToItsPlate)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(Sorting(R"("CountKobbits":3)", R"({"Kobbit":4},{"Kobbit":18},{"Kobbit":5})")));
+    const Ref<Match3dSorting> sorting = FindComponent<Match3dSorting>();
+
+    struct Press
+    {
+        float seconds;
+        float shift; // of the screen's width
+        bool isTap;
+    };
+
+    for (const auto& [seconds, shift, isTap] :
+         {Press{0.3f, 0.0f, true}, Press{0.3f, 0.033f, true}, Press{0.7f, 0.0f, false}, Press{0.2f, 0.1f, false}})
+    {
+        SCOPED_TRACE(fmt::format("{} s, {} across", seconds, shift));
+        const auto loose =
+            std::ranges::find_if(sorting->_fruits, [](const Ref<Match3dFruit>& fruit) { return fruit->IsEnabled(); });
+        ASSERT_NE(loose, sorting->_fruits.end());
+        const Vec2 point = look::OnScreen((*loose)->Object());
+        game->Down(point);
+        const Ref<Match3dFruit> held = sorting->_currentFruit;
+        ASSERT_TRUE(held);
+        game->MoveTo(point + Vec2{shift, 0.0f}, seconds);
+        game->Up();
+        game->Wait(1.0f);
+        EXPECT_EQ(!held->IsEnabled(), isTap);
+        EXPECT_EQ(bool(held->Object().Parent()->Get<Match3dPlate>()), isTap);
+        game->Wait(1.0f);
+    }
 }
 
 TEST_F(Match3dTest, QueuedPlatesAreMadeUpToThreeKinds)

@@ -14,7 +14,9 @@ namespace
 {
 constexpr float kSmallestSize = 1e-4f;
 constexpr float kEdgeRounding = 0.02f;
-constexpr std::size_t kMostExactHullVertices = 256;
+// A larger mesh gives its hull the farthest vertex in each of as many directions: the points of two hulls that come
+// near are searched through several times in each step, and a heap of them can have a thousand such pairs.
+constexpr std::size_t kMostExactHullVertices = 64;
 constexpr int kHullDirections = 64;
 
 float Smallest(Vec3 v)
@@ -119,6 +121,16 @@ Solid MakeTriangles(const MeshPtr& mesh, Vec3 scale)
     return {std::make_shared<ScaledTriangles>(tree, scale)};
 }
 
+// Its box in the world is found from its points, not by turning its own box, which would be up to half as wide again:
+// such boxes overlap in a heap about twice as often, and each overlap costs a test and wakes what sleeps.
+struct TightHull : btConvexHullShape
+{
+    void getAabb(const btTransform& pose, btVector3& aabbMin, btVector3& aabbMax) const override
+    {
+        getAabbSlow(pose, aabbMin, aabbMax);
+    }
+};
+
 Solid MakeHull(const MeshPtr& mesh, Vec3 scale)
 {
     const auto hull = Cached<HullPoints>(mesh);
@@ -129,7 +141,7 @@ Solid MakeHull(const MeshPtr& mesh, Vec3 scale)
     // A hull's margin is added outside its points, so they are drawn in by as much.
     const Vec3 half = glm::max(scaledHalf, kSmallestSize);
     const float margin = MarginFor(half);
-    const auto shape = std::make_shared<btConvexHullShape>();
+    const auto shape = std::make_shared<TightHull>();
     for (const Vec3 point : hull->points)
         shape->addPoint(ToBullet((point - hull->bounds.Center()) * scale * (half - margin) / half), false);
     shape->setMargin(margin);

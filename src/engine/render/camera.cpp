@@ -46,12 +46,13 @@ Vec3 Camera::WorldToScreen(Vec3 point) const
 {
     const Vec3 seen = Inverse(Object().Rotation()) * (point - Object().Position());
     const float half = HalfHeightAt(seen.z != 0.0f ? seen.z : 1e-6f);
-    return {screen::Size() / 2.0f + Vec2(seen) / half * (screen::Height() / 2.0f), seen.z};
+    return {screen::Size() / 2.0f + (Vec2(seen) / half + lensShift) * (screen::Height() / 2.0f), seen.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 pixel, float distance) const
 {
-    const Vec2 seen = (pixel - screen::Size() / 2.0f) / (screen::Height() / 2.0f) * HalfHeightAt(distance);
+    const Vec2 seen =
+        ((pixel - screen::Size() / 2.0f) / (screen::Height() / 2.0f) - lensShift) * HalfHeightAt(distance);
     return Object().Position() + Object().Rotation() * Vec3(seen, distance);
 }
 
@@ -71,10 +72,13 @@ View Camera::Gather(DrawList& list) const
 {
     list.eyePosition = Object().DrawMatrix()[3];
     list.eyeRotation = Object().Rotation();
-    const float top = HalfHeightAt(nearPlane), right = top * Aspect();
+    // The window on the near plane moves against the picture. A left-handed frustum reads it the other way round.
+    const float half = HalfHeightAt(nearPlane), right = half * Aspect();
+    const Vec2 shift = lensShift * half * (orthographicSize ? -1.0f : 1.0f);
+    const float left = -right + shift.x, bottom = -half + shift.y;
     const View view{glm::inverse(Compose(list.eyePosition, list.eyeRotation)),
-                    orthographicSize ? glm::ortho(-right, right, -top, top, nearPlane, farPlane)
-                                     : glm::frustum(-right, right, -top, top, nearPlane, farPlane),
+                    orthographicSize ? glm::ortho(left, right + shift.x, bottom, half + shift.y, nearPlane, farPlane)
+                                     : glm::frustum(left, right + shift.x, bottom, half + shift.y, nearPlane, farPlane),
                     sky, fogStart, fogEnd};
     const Mat4 worldToClip = view.projection * view.worldToView;
     LiveSet<Renderer>::ForEach([&](const Renderer& renderer) {

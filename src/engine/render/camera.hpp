@@ -25,6 +25,7 @@ public:
 
     float fieldOfView = 60.0f;             // vertical
     std::optional<float> orthographicSize; // half the height of the view; set, it replaces the perspective
+    Vec2 lensShift{};                      // moves the whole picture, in halves of the screen's height; up is positive
     float nearPlane = 0.3f;
     float farPlane = 100.0f;
     LayerMask layers = kAllLayers;

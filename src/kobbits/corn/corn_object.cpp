@@ -14,6 +14,8 @@
 #include "kobbits/common/pointer.hpp"
 #include "level/camera_object.hpp"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kLeafCount = CornLeafsObject::kLeafCount;
@@ -25,6 +27,8 @@ constexpr float kPaintAllSeconds = 3.0f;
 
 constexpr float kWorkDistance = 5.175f;
 constexpr float kEndDistance = 5.98f;
+constexpr float kBurnerDistance = 6.9f; // the burner works above the cob, nearer the camera
+constexpr float kBurnerLift = 0.35f;
 
 constexpr int kPipeStage = 1;
 constexpr int kClearStage = 2;
@@ -150,7 +154,10 @@ void CornObject::PlayBonusStage(int stageId)
     else if (bonusStageID == kClearStage)
         play(*cornClearGrainsStage, "Remove Seeds");
     else
+    {
+        CameraObject::Instance->SetDistance(kBurnerDistance, kBurnerLift);
         play(*popcornBonusStage, "Make a popcorn");
+    }
 }
 
 // --- The husk
@@ -257,6 +264,7 @@ Routine CornObject::Co_Update_Fry()
                 }
                 grain->Fry();
             }
+        PaintTip();
         co_await NextFrame();
     }
 }
@@ -288,6 +296,22 @@ Routine CornObject::Co_PaintAll()
         if (!grain) // a bonus stage may have taken it meanwhile
             continue;
         grain->Fry();
+        PaintTip();
         co_await WaitSeconds(kPaintAllSeconds / static_cast<float>(grains.size()));
     }
+}
+
+// The tip takes the paint with the row under it, a share for each grain, and keeps it.
+void CornObject::PaintTip()
+{
+    const auto painted = std::ranges::count_if(grains, [this](const CornGrainPos& cell) {
+        return cell.xyInd.row == countHeight - 1 && cell.cornGraneObject && cell.cornGraneObject->IsFryed;
+    });
+    const float share = Clamp01(float(painted) / float(std::max(countWidth, 1)));
+    if (!tip || share <= tipPaint)
+        return;
+    tipPaint = share;
+    Material look = *tipLooks[0];
+    look.BlendToward(*tipLooks[1], share);
+    tip->OwnMaterial() = look;
 }

@@ -47,6 +47,8 @@ public:
     Ref<SceneObject> centerOpenLeafs; // leans while a leaf is dragged
     Ref<CornLeafsObject> cornLeafsObject;
     Curve cornOpenEndAnimation;
+    Ref<MeshRenderer> tip;               // the tiny grains at the end, which are not played
+    std::array<MaterialPtr, 2> tipLooks; // unpainted and painted
 
     std::vector<CornGrainPos> grains; // column by column
     std::array<CornGrains, kSideCount> grainsSick;
@@ -54,6 +56,7 @@ public:
     int countStagesAll = 0;
 
 private:
+    float tipPaint = 0.0f;
     using Cells = std::vector<CornCell>;
 
     // corn_object.cpp
@@ -73,6 +76,7 @@ private:
     Routine Co_Update_Fry();
     Routine Co_Complete();
     Routine Co_PaintAll();
+    void PaintTip();
 
     // corn_bad_grains.cpp. A rule's routine clears one side.
     void InitBadGrains();

@@ -111,13 +111,14 @@ CornLeafsObject& BuildHusk(SceneObject& root)
     return husk;
 }
 
-void BuildCob(SceneObject& center)
+void BuildCob(CornObject& cob, SceneObject& center)
 {
     static const MeshPtr core = Share(Core()), tip = Share(Tip()), silk = Share(Silk()), stalk = Share(Stalk());
     SceneObject& body = AddMesh(center, "Core", core, SharedMaterial(KobbitMaterial::cornBase)).Object();
     body.SetLayer(layers::Kobbits);
     body.Add<CapsuleCollider>(kRadius - 0.12f, 2.0f * kCoreEnd + 0.6f);
-    AddMesh(center, "Tip", tip, SharedMaterial(KobbitMaterial::cornGrain));
+    cob.tipLooks = {SharedMaterial(KobbitMaterial::cornGrain), SharedMaterial(KobbitMaterial::cornGrainHappy)};
+    cob.tip = AddMesh(center, "Tip", tip, cob.tipLooks[0]);
     AddMesh(center, "Silk", silk, materials::Matte());
     AddMesh(center, "Stalk", stalk, SharedMaterial(KobbitMaterial::cornSkin));
 }
@@ -145,7 +146,7 @@ BaseFruit& BuildCorn(SceneObject& root)
     cob.cornLeafsObject = BuildHusk(cob.centerOpenLeafs->AddChild("Husk"));
     cob.center = cob.centerOpenLeafs->AddChild("Center");
     cob.bottomGrainPosition = cob.center->AddChild("BottomGrain", kUp * -kTopRow);
-    BuildCob(*cob.center);
+    BuildCob(cob, *cob.center);
 
     SceneObject& bonus = root.AddChild("BonusStages");
     cob.cornOnPipeStage = bonus.Add<CornOnPipeStage>();

@@ -22,9 +22,13 @@ constexpr float kFruitRadius = 0.3f;
 constexpr float kStrayDistance = 0.5f;
 } // namespace
 
-void Match3dField::OpenTable(float fieldOfView)
+void Match3dField::ShowHud()
 {
     Messenger::Send(GameLayoutsModuleMessage::For<StageProrgessLayout>(true));
+}
+
+void Match3dField::OpenTable(float fieldOfView)
+{
     CameraObject::Instance->SetNewOriginalPosition(kCameraPosition, kCameraRotation, fieldOfView);
     SetBorders();
 }

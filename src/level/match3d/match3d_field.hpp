@@ -33,8 +33,12 @@ protected:
     virtual void Press() = 0;
     virtual void Up();
 
-    // Shows the HUD, looks down at the table and fits its walls to the screen.
+    void ShowHud();
+
+    // Looks down at the table and fits its walls to the screen.
     void OpenTable(float fieldOfView);
+
+    // For a level that ends before it starts.
     void CloseTable();
 
     void SpawnShuffled(std::vector<KobbitType> kinds);

@@ -122,6 +122,7 @@ void Match3dPlate::DropOnPile(Match3dFruit& fruit)
 void Match3dPlate::UpdateIndicator(std::size_t want)
 {
     const int left = listFruit[want].amount;
+    // In whole numbers, since in floats one of five comes to 19.99998 and would show 19%.
     if (_needToSort != 0)
         _indicatorPercent->UpdateNumber((_needToSort - left) * 100 / _needToSort);
     else

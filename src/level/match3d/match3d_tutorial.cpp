@@ -40,6 +40,7 @@ void Match3dTutorial::StartSequence()
     hand.SetActive(true);
     _sequence = Sequence(*this)
                     .Append(tween::Scale(hand, 1.2f, 0.3f).With(Ease::OutBack))
+                    .AppendCallback([this] { _hand->Object().SetActive(true); })
                     .Append(Glide(ConvertPosition(_from->Position()), 1.7f))
                     .Append(tween::Scale(hand, 1.0f, 0.2f).With(Ease::OutBack))
                     .Append(Glide(ConvertPosition(_to->Position()), 1.4f))

@@ -8,6 +8,7 @@
 #include "core/messenger.hpp"
 #include "core/util/extensions.hpp"
 #include "engine/ui/tweens.hpp"
+#include "level/camera_object.hpp"
 #include "menus/loader_simulation.hpp"
 
 void FitStageSlider(Slider& slider, const StageProgressMessage& message)
@@ -28,6 +29,8 @@ void StageProrgessLayout::OnWake()
 
 void StageProrgessLayout::OnEnable()
 {
+    if (CameraObject::Instance)
+        CameraObject::Instance->KeepClear(_covered.x, _covered.y);
     _bottomText->Object().SetLocalScale(1.0f); // a pulse may have been cut short
     _sequence = Extensions::PunchScaleLoopAnimation(*_bottomText, 0.5f, 3.0f);
 }

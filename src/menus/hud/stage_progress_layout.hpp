@@ -17,6 +17,7 @@ public:
     Ref<RewardedVideoButton> _skipButton;
     Ref<Text> _sliderText, _bottomText;
     std::vector<Ref<TutorialLayoutObject>> _tutorials;
+    Vec2 _covered; // canvas units from the top and the bottom edge, which the level's camera keeps clear
 
 private:
     void OnWake() override;

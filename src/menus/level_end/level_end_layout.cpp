@@ -2,6 +2,7 @@
 
 #include "core/messenger.hpp"
 #include "engine/ui/tweens.hpp"
+#include "level/camera_object.hpp"
 #include "menus/common/animation_builder.hpp"
 #include "menus/hud/stage_progress_layout.hpp"
 
@@ -17,6 +18,8 @@ void LevelEndLayout::OnDestroy()
 
 void LevelEndLayout::OnEnable()
 {
+    if (CameraObject::Instance)
+        CameraObject::Instance->KeepClear(_covered.x, _covered.y);
     Reset();
     StartAnimation();
 }

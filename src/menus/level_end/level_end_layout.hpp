@@ -15,6 +15,7 @@ public:
     Ref<Text> _upperLeftText, _upperRightText, _centerText;
     Ref<Slider> _slider;
     Ref<Text> _sliderText;
+    Vec2 _covered; // canvas units from the top and the bottom edge, which the level's camera keeps clear
 
 protected:
     static constexpr float kPopSeconds = 0.25f;

@@ -4,6 +4,7 @@
 #include "app/level_messages.hpp"
 #include "core/input/input1.hpp"
 #include "core/messenger.hpp"
+#include "level/camera_object.hpp"
 #include "level/prize/kobbit_fly_to_box_animator.hpp"
 #include "level/unplayable.hpp"
 
@@ -19,17 +20,18 @@ constexpr float kHintDelay = 3.0f;
 void Match3dMerge::InitFruit(LevelInfo& level)
 {
     BaseFruit::InitFruit(level);
-    OpenTable(kFieldOfView);
+    ShowHud();
     Messenger::Send(StageProgressMessage{0, 1, "Make a pair"});
+    OpenTable(kFieldOfView);
     ReadMechanic();
 
-    std::vector<KobbitType> kinds;
     KobbitFlyToBoxAnimator::CustomKobbits.clear();
-    for (const Match3dFruitConfig& entry : match3dMechanic)
-    {
+    for (const Match3dFruitConfig& entry :
+         levelInfo->match3dMechanic.value_or(Match3dMechanic{}).Kobbits.value_or(std::vector<Match3dFruitConfig>{}))
         KobbitFlyToBoxAnimator::CustomKobbits.push_back(entry.Kobbit);
+    std::vector<KobbitType> kinds;
+    for (const Match3dFruitConfig& entry : match3dMechanic)
         kinds.insert(kinds.end(), 2 * entry.Amount, entry.Kobbit);
-    }
     if (kinds.empty())
     {
         CloseTable();
@@ -109,6 +111,8 @@ void Match3dMerge::Merged()
 
 void Match3dMerge::CompleteGame()
 {
-    CloseTable();
+    CameraObject::Instance->RevertOriginalPositions();
+    _background->SetActive(false);
     _finishAnimation->SetActive(true);
+    CameraObject::Instance->SetDistance(3.0f);
 }

@@ -4,6 +4,7 @@
 #include "app/level_messages.hpp"
 #include "core/input/input1.hpp"
 #include "core/messenger.hpp"
+#include "level/camera_object.hpp"
 #include "level/unplayable.hpp"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ constexpr Vec3 kDancePosition{0.0f, 0.5f, 0.0f};
 void Match3dSorting::InitFruit(LevelInfo& level)
 {
     Match3dController::InitFruit(level);
+    ShowHud();
     OpenTable(kFieldOfView);
     ReadMechanic();
     if (!_sortingMechanic.empty())
@@ -191,6 +193,7 @@ void Match3dSorting::PlateCompleteCollecting()
     _currentPlate = _plates[_currentPlateIndex];
     AudioManager::PlaySound(SoundName::Rotate);
 
+    // Only one slide opens the next plate, so that its sound is not played once for every plate at the same moment.
     Tween slide;
     for (const Ref<Match3dPlate>& plate : _plates)
         slide = tween::MoveX(plate->Object(), -_plateOffset, 0.5f).Relative().Delay(1.4f);
@@ -212,9 +215,11 @@ void Match3dSorting::PLateCompleteSorting()
 
 void Match3dSorting::CompleteGame()
 {
+    CameraObject::Instance->RevertOriginalPositions();
     _plates.front()->StartDance(kDancePosition);
     for (const Ref<Match3dPlate>& plate : _plates)
         plate->Object().SetActive(plate == _plates.front());
     Messenger::Send(LevelCompleteMessage{false});
-    CloseTable();
+    _background->SetActive(false);
+    CameraObject::Instance->SetDistance(3.0f);
 }

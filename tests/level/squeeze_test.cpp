@@ -50,10 +50,14 @@ TEST_F(SqueezeTest, AShortSqueezeGoesOnAndAnOverflowIsReplayed)
     ASSERT_TRUE(Press("resetButton"));
     game->Wait(2.0f);
     EXPECT_EQ(FindComponent<Glass>()->Amount(), 0.0f);
+    constexpr const char* kClaps[] = {"handClap1", "handClap2", "handClap3", "handClap4"};
+    std::vector<int> before; // the counts last for the whole process
+    for (const char* clap : kClaps)
+        before.push_back(audio::PlayCount(clap));
     EXPECT_EQ(PlayLevel(*game, 30.0f), Outcome::Won);
 
     game->Wait(4.0f);
-    for (const char* clap : {"handClap1", "handClap2", "handClap3", "handClap4"})
-        EXPECT_EQ(audio::PlayCount(clap), 1) << clap;
+    for (std::size_t i = 0; i < std::size(kClaps); ++i)
+        EXPECT_EQ(audio::PlayCount(kClaps[i]) - before[i], 1) << kClaps[i];
 }
 } // namespace

@@ -11,7 +11,7 @@ constexpr float kGlassRadius = 1.25f;
 // On a 9:16 screen the kobbit and the glass lie between the caption and the banner, with a margin that the camera
 // keeps on other screens.
 constexpr Vec3 kGlassPlace{0.0f, -3.6f, 0.0f};
-constexpr float kGlassLift = 0.25f; // of its foot over its place, which keeps it clear of the banner at the end
+constexpr float kGlassLift = 0.25f; // of its foot over its place, which the finale sets low
 constexpr Vec3 kKobbitPlace{0.0f, 2.6f, 0.0f};
 constexpr float kKobbitSize = 3.0f;
 

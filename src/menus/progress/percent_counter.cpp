@@ -13,9 +13,10 @@ int Percent(float share)
 }
 } // namespace
 
-void Show(Text& counter, float share)
+int Show(Text& counter, float share)
 {
     counter.text = std::to_string(Percent(share)) + "%";
+    return Percent(share);
 }
 
 bool Count(Text& counter, float share, int& last)

@@ -5,7 +5,8 @@
 
 namespace percent_counter
 {
-void Show(Text& counter, float share);
+// Returns the number that it shows.
+int Show(Text& counter, float share);
 
 // Also punches the text when its number differs from `last`, and says whether it did.
 bool Count(Text& counter, float share, int& last);

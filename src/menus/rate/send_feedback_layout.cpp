@@ -11,7 +11,9 @@ constexpr int kShortestMessage = 4; // UTF-16 units
 
 bool IsBlank(const std::string& text)
 {
-    constexpr std::u32string_view kSpaces = U" \t\n\v\f\r\u00A0\u3000";
+    // Unicode's white space
+    constexpr std::u32string_view kSpaces = U" \t\n\v\f\r\u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006"
+                                            U"\u2007\u2008\u2009\u200A\u2028\u2029\u202F\u205F\u3000";
     return glyphs::Decode(text).find_first_not_of(kSpaces) == std::u32string::npos;
 }
 

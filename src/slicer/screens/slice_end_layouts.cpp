@@ -47,8 +47,9 @@ void SliceCompleteLayout::OnMessage(const SliceProgressMessage& message)
     const float from = std::max((step - 1.0f) / steps, 0.0f);
     tween::Kill(*percentText);
     percentText->Object().SetActive(true);
-    percent_counter::Show(*percentText, from);
-    const Tween count = tween::Value(*percentText, from, step / steps, 1.5f, [this, last = 0](float share) mutable {
+    // Only a change from the number first shown punches it.
+    const int shown = percent_counter::Show(*percentText, from);
+    const Tween count = tween::Value(*percentText, from, step / steps, 1.5f, [this, last = shown](float share) mutable {
                             percent_counter::Count(*percentText, share, last);
                         }).Delay(1.0f);
     if (step == steps)

@@ -5,6 +5,7 @@
 #include "app/data/data_module.hpp"
 #include "app/data/data_objects_calculator.hpp"
 #include "app/meta_messages.hpp"
+#include "art/convoy/convoy.hpp"
 #include "art/widgets.hpp"
 #include "core/input/input_module.hpp"
 #include "core/layouts/layout_controller.hpp"
@@ -77,6 +78,9 @@ protected:
 private:
     std::unique_ptr<MenuLayoutController> _menu;
 };
+
+class FullVehicleBox : public SharedScreens, public testing::WithParamInterface<std::pair<int, MetaObjectType>>
+{};
 } // namespace
 
 TEST_F(SharedScreens, ProgressCountsUpMovesTheStripAndContinuesOnce)
@@ -128,6 +132,28 @@ TEST_F(SharedScreens, AFullTruckBoxLeadsThroughAnAdToTheConvoy)
     EXPECT_EQ(DataObjectsCalculator::GetMetaObjectAmount(OBJECT_TRUCK), trucks + 1);
     EXPECT_EQ(prefs::GetInt("UserLevel"), 15);
 }
+
+TEST_P(FullVehicleBox, TheStripShowsThePrizeThatTheClaimGives)
+{
+    const auto [level, kind] = GetParam();
+    OpenAtLevel(level);
+    ShowProgress(5, 5);
+    game->Wait(2.2f);
+    TexturePtr shown;
+    for (const auto& view : FindComponents<LevelProgressMetaPrize>())
+        if (view->Object().IsActive())
+            shown = view->Object().Get<Image>()->Picture();
+    ASSERT_TRUE(shown);
+
+    ASSERT_TRUE(Press("claimButton"));
+    ASSERT_TRUE(game->WaitUntil([kind] { return MetaVariables::ShowMetaObject() == kind; }));
+    EXPECT_EQ(shown, convoy::Picture(kind, MetaVariables::ShowMetaObjectSubType.value()));
+    EXPECT_NE(shown, convoy::Picture(kind, 0)) << "the starter set holds the first of each";
+}
+
+INSTANTIATE_TEST_SUITE_P(Prizes, FullVehicleBox,
+                         testing::Values(std::pair{10, OBJECT_RAILS}, std::pair{15, OBJECT_TRUCK}),
+                         [](const auto& prize) { return prize.param.second == OBJECT_RAILS ? "Rails" : "Truck"; });
 
 TEST_F(SharedScreens, RepeatedTapsClaimTheFreePrizeOnce)
 {

@@ -13,6 +13,7 @@
 #include "engine/platform/ad_network.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/prefs.hpp"
+#include "engine/screen.hpp"
 #include "level/prize/tap_box_controller.hpp"
 #include "menus/progress/level_stage_indicator.hpp"
 #include "support/game_test.hpp"
@@ -258,4 +259,30 @@ TEST_F(SharedScreens, SettingsAreStoredAtOnceAndHoldTouchesBack)
     EXPECT_EQ(prefs::GetInt("VibroIsOn"), 1);
     ASSERT_TRUE(Press("closeButton"));
     EXPECT_FALSE(SettingsLayout::IsOpen);
+}
+
+TEST_F(SharedScreens, DialogsKeepClearOfTheBarsFromTallToShortScreens)
+{
+    OpenAtLevel(2);
+    for (const auto [width, height] : {std::pair{432, 960}, std::pair{720, 960}})
+        for (const char* layout : {Layouts::SETTINGS_LAYOUT, Layouts::RATE_APP_LAYOUT, Layouts::SEND_FEEDBACK_LAYOUT})
+        {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", layout, width, height));
+            screen::SetSize(width, height);
+            Show(layout);
+            game->Wait(1.0f);
+            const float bar = FitsBetweenBars::kBar * Canvas::ScaleFactor() - 1.0f;
+            const auto cards = FindComponents<FitsBetweenBars>();
+            ASSERT_FALSE(cards.empty());
+            for (const auto& card : cards)
+                for (const auto& part : card->Object().GetAllInChildren<Rect>())
+                {
+                    const float middle = look::OnScreen(part->Object()).y * float(height);
+                    const float half = part->Size().y * part->Object().WorldScale().y / 2.0f;
+                    EXPECT_GE(middle - half, bar) << part->Object().Name();
+                    EXPECT_LE(middle + half, float(height) - bar) << part->Object().Name();
+                }
+            LayoutEvents::SendSetLayoutActiveEvent(layout, false);
+            game->Wait(1.0f);
+        }
 }

@@ -98,11 +98,12 @@ BaseLayout& BuildComplete(SceneObject& canvas)
 BaseLayout& BuildFailed(SceneObject& canvas)
 {
     SceneObject& screen = AddScreen(canvas, Layouts::SLICE_FAILED_LAYOUT);
-    widgets::Blocker(screen, true);
+    widgets::Blocker(screen, true).color.a = 0.4f; // the run stays in view, with what ended it
     auto& layout = screen.Add<SliceFailedLayout>();
     layout.levelText = widgets::Label(screen, "Level", "", 130, place::Top({0, 330}, {900, 160}));
     widgets::Label(screen, "Failed", "failed", 100, place::Top({0, 465}, {900, 120})).color = palette::red;
-    layout.doneButton = widgets::TextButton(screen, "doneButton", "Try again", ButtonLook::Go, place::MainButton());
+    widgets::Mark(screen, "Cross", icons::Cross, place::Top({0, 760}, Vec2{300.0f}), palette::red, 0.07f);
+    layout.doneButton = BuildRetryButton(screen, "doneButton", place::MainButton());
     return layout;
 }
 

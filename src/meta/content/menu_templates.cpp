@@ -57,9 +57,11 @@ void BuildMetaPlayLayout(SceneObject& parent)
     layout.backToGameButton = WithSqueeze(widgets::TextButton(screen, "backToGameButton", "Level", ButtonLook::Go,
                                                               place::Bottom({0.0f, 235.0f}, {660.0f, 190.0f})));
     SceneObject& back = layout.backToGameButton->Object();
-    back.Child(0).Get<Rect>()->SetAnchoredPosition({-45.0f, 0.0f});
-    widgets::Mark(back, "Play", icons::Play, place::Center({-235.0f, 0.0f}, Vec2{96.0f}), {}, 0.2f);
-    layout._goToGameText = widgets::Label(back, "Number", "", 96.0f, place::Center({190.0f, 0.0f}, {190.0f, 150.0f}));
+    back.Child(0).Get<Rect>()->SetAnchoredPosition({-5.0f, 0.0f});
+    widgets::Mark(back, "Play", icons::Play, place::Center({-195.0f, 0.0f}, Vec2{96.0f}), {}, 0.2f);
+    // Left-aligned, so that the number follows the word at a space's width however many digits it has.
+    layout._goToGameText = widgets::Label(back, "Number", "", 96.0f, place::Center({260.0f, 0.0f}, {190.0f, 150.0f}));
+    layout._goToGameText->align = TextAlign::Left;
     layout._goToGameText->color = palette::yellow;
     screen.SetActive(true);
 }

@@ -87,8 +87,12 @@ BaseLayout& BuildComplete(SceneObject& canvas)
     layout.completeText->color = palette::progress;
     layout.levelStageIndicator = BuildLevelStageIndicator(screen, 425.0f);
     layout.fruitImage = KobbitPrizeImage(*layout.levelStageIndicator);
-    layout.percentText = widgets::Label(screen, "Percent", "", 155, place::Bottom({0, 580}, {1000, 180}));
-    layout.bigPercentText = widgets::Label(screen, "Full", "100%", 200, place::Bottom({0, 590}, {1000, 220}));
+    // Under the prize, which stands taller on a short screen.
+    const auto underPrize = [](float y, float height) -> Placement {
+        return {.anchor = {0.5f, 0.15f}, .at = {0.0f, y}, .size = {1000.0f, height}};
+    };
+    layout.percentText = widgets::Label(screen, "Percent", "", 155, underPrize(230.0f, 180.0f));
+    layout.bigPercentText = widgets::Label(screen, "Full", "100%", 200, underPrize(240.0f, 220.0f));
     layout.bigPercentText->color = palette::progress;
     layout.bigPercentText->Object().SetActive(false);
     layout.doneButton = widgets::TextButton(screen, "doneButton", "Continue", ButtonLook::Go, place::MainButton());

@@ -27,6 +27,18 @@ Button& BareButton(SceneObject& parent, std::string name, ButtonLook look, Place
 }
 } // namespace
 
+} // namespace widgets
+
+void FitsBetweenBars::OnLateUpdate()
+{
+    const Rect& card = *Object().Get<Rect>();
+    const float room = Object().Parent()->Get<Rect>()->Size().y / 2.0f - kBar - std::abs(card.AnchoredPosition().y);
+    const float reach = card.Size().y / 2.0f + overhang;
+    Object().SetLocalScale(Clamp(room / reach, 0.5f, 1.0f));
+}
+
+namespace widgets
+{
 SceneObject& CreateCanvas(std::string name, int order)
 {
     SceneObject& root = SceneObject::Create(std::move(name));
@@ -79,6 +91,8 @@ Image& Card(SceneObject& parent, std::string name, Placement placement)
     Image& card = Box(parent, std::move(name), placement, Rgb(0xFFF8EA), 80.0f);
     card.outline = 12.0f;
     card.isHitTestable = true;
+    if (placement.anchor == Vec2{0.5f} && placement.anchorMax == placement.anchor)
+        card.Object().Add<FitsBetweenBars>();
     return card;
 }
 

@@ -74,6 +74,18 @@ enum class ButtonLook
     Plain, // text only: for declining
 };
 
+// Shrinks a centred card that would reach into the bars of buttons at the top and bottom of a short screen.
+class FitsBetweenBars : public Component
+{
+public:
+    static constexpr float kBar = 280.0f; // kept clear at each end, in canvas units
+
+    float overhang = 60.0f; // how far its contents stand out above it, like a close button or a mascot
+
+private:
+    void OnLateUpdate() override;
+};
+
 namespace widgets
 {
 // A new canvas at the top of the scene.
@@ -90,7 +102,7 @@ Image& Mark(SceneObject& parent, std::string name, Icon icon, Placement placemen
             float outline = 0.0f);
 Image& Picture(SceneObject& parent, std::string name, TexturePtr picture, Placement placement);
 
-// The cream card of a dialog; it takes presses.
+// The cream card of a dialog; it takes presses. A centred one shrinks to fit a short screen.
 Image& Card(SceneObject& parent, std::string name, Placement placement);
 
 // Fills the parent and takes every press; dimming or clear.

@@ -5,6 +5,7 @@
 #include "app/data/data_module.hpp"
 #include "app/data/data_objects_calculator.hpp"
 #include "app/meta_messages.hpp"
+#include "art/convoy/convoy.hpp"
 #include "art/widgets.hpp"
 #include "core/input/input_module.hpp"
 #include "core/layouts/layout_controller.hpp"
@@ -12,6 +13,7 @@
 #include "engine/platform/ad_network.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/prefs.hpp"
+#include "engine/screen.hpp"
 #include "level/prize/tap_box_controller.hpp"
 #include "menus/progress/level_stage_indicator.hpp"
 #include "support/game_test.hpp"
@@ -77,6 +79,9 @@ protected:
 private:
     std::unique_ptr<MenuLayoutController> _menu;
 };
+
+class FullVehicleBox : public SharedScreens, public testing::WithParamInterface<std::pair<int, MetaObjectType>>
+{};
 } // namespace
 
 TEST_F(SharedScreens, ProgressCountsUpMovesTheStripAndContinuesOnce)
@@ -128,6 +133,28 @@ TEST_F(SharedScreens, AFullTruckBoxLeadsThroughAnAdToTheConvoy)
     EXPECT_EQ(DataObjectsCalculator::GetMetaObjectAmount(OBJECT_TRUCK), trucks + 1);
     EXPECT_EQ(prefs::GetInt("UserLevel"), 15);
 }
+
+TEST_P(FullVehicleBox, TheStripShowsThePrizeThatTheClaimGives)
+{
+    const auto [level, kind] = GetParam();
+    OpenAtLevel(level);
+    ShowProgress(5, 5);
+    game->Wait(2.2f);
+    TexturePtr shown;
+    for (const auto& view : FindComponents<LevelProgressMetaPrize>())
+        if (view->Object().IsActive())
+            shown = view->Object().Get<Image>()->Picture();
+    ASSERT_TRUE(shown);
+
+    ASSERT_TRUE(Press("claimButton"));
+    ASSERT_TRUE(game->WaitUntil([kind] { return MetaVariables::ShowMetaObject() == kind; }));
+    EXPECT_EQ(shown, convoy::Picture(kind, MetaVariables::ShowMetaObjectSubType.value()));
+    EXPECT_NE(shown, convoy::Picture(kind, 0)) << "the starter set holds the first of each";
+}
+
+INSTANTIATE_TEST_SUITE_P(Prizes, FullVehicleBox,
+                         testing::Values(std::pair{10, OBJECT_RAILS}, std::pair{15, OBJECT_TRUCK}),
+                         [](const auto& prize) { return prize.param.second == OBJECT_RAILS ? "Rails" : "Truck"; });
 
 TEST_F(SharedScreens, RepeatedTapsClaimTheFreePrizeOnce)
 {
@@ -232,4 +259,30 @@ TEST_F(SharedScreens, SettingsAreStoredAtOnceAndHoldTouchesBack)
     EXPECT_EQ(prefs::GetInt("VibroIsOn"), 1);
     ASSERT_TRUE(Press("closeButton"));
     EXPECT_FALSE(SettingsLayout::IsOpen);
+}
+
+TEST_F(SharedScreens, DialogsKeepClearOfTheBarsFromTallToShortScreens)
+{
+    OpenAtLevel(2);
+    for (const auto [width, height] : {std::pair{432, 960}, std::pair{720, 960}})
+        for (const char* layout : {Layouts::SETTINGS_LAYOUT, Layouts::RATE_APP_LAYOUT, Layouts::SEND_FEEDBACK_LAYOUT})
+        {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", layout, width, height));
+            screen::SetSize(width, height);
+            Show(layout);
+            game->Wait(1.0f);
+            const float bar = FitsBetweenBars::kBar * Canvas::ScaleFactor() - 1.0f;
+            const auto cards = FindComponents<FitsBetweenBars>();
+            ASSERT_FALSE(cards.empty());
+            for (const auto& card : cards)
+                for (const auto& part : card->Object().GetAllInChildren<Rect>())
+                {
+                    const float middle = look::OnScreen(part->Object()).y * float(height);
+                    const float half = part->Size().y * part->Object().WorldScale().y / 2.0f;
+                    EXPECT_GE(middle - half, bar) << part->Object().Name();
+                    EXPECT_LE(middle + half, float(height) - bar) << part->Object().Name();
+                }
+            LayoutEvents::SendSetLayoutActiveEvent(layout, false);
+            game->Wait(1.0f);
+        }
 }

@@ -176,3 +176,33 @@ TEST_F(MetaTest, BubblesFollowTheirCarsAndGrantWhatWasRefused)
     EXPECT_EQ(Objects::GetMetaObjectAmount(OBJECT_TRUCK), 2);
     EXPECT_EQ(Objects::GetMetaObjectAmount(OBJECT_CHARACTER), 1);
 }
+
+TEST_F(MetaTest, BubblesOfCarsOutOfSightWaitApartOnTheScreenAndStillTakeTaps)
+{
+    Visit({.trucks = {0, 1, 2, 3, 4, 0, 1, 2},
+           .riders = {0, 1, 0, 1, 0, 1, 0},
+           .refusedTrucks = {3},
+           .refusedRiders = {1},
+           .refusedRails = {1},
+           .userLevel = 0});
+    const Ref<TruckBubble> truckBubble = FindComponent<TruckBubble>();
+    const Ref<CharacterBubble> riderBubble = FindComponent<CharacterBubble>();
+    const auto expectInSight = [&] {
+        const Vec2 truck = look::OnScreen(truckBubble->_collider->Object());
+        const Vec2 rider = look::OnScreen(riderBubble->_collider->Object());
+        for (const Vec2 at : {truck, rider})
+            EXPECT_TRUE(at.x > 0.05f && at.x < 0.95f && at.y > 0.2f && at.y < 0.85f) << at.x << ", " << at.y;
+        EXPECT_GT(Distance(truck * Vec2{0.5f, 1.0f}, rider * Vec2{0.5f, 1.0f}), 0.08f) << "they do not overlap";
+    };
+    game->Wait(1.0f);
+    ASSERT_LT(look::OnScreen(Cars()[7]->Object()).x, 0.0f) << "the last car is out of sight";
+    expectInSight();
+
+    RideToBlock();
+    game->Wait(1.0f);
+    expectInSight();
+    game->Tap(look::OnScreen(truckBubble->_collider->Object()));
+    WatchAd();
+    EXPECT_EQ(Objects::GetMetaObjectAmount(OBJECT_TRUCK), 9);
+    EXPECT_EQ(Objects::GetMetaObjectAmount(OBJECT_CHARACTER), 7);
+}

@@ -63,6 +63,7 @@ MovementController& BuildConvoy()
             [type](SceneObject& root) -> RailPiece& { return BuildRailPiece(root, RailType(type)); });
     convoy._truckBubble = Instantiate(BuildTruckBubble);
     convoy._characterBubble = Instantiate(BuildCharacterBubble);
+    convoy._characterBubble->_clearOf = *convoy._truckBubble;
     return convoy;
 }
 

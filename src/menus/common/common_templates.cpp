@@ -51,6 +51,15 @@ SceneObject& AddScreen(SceneObject& parent, std::string name)
     return screen;
 }
 
+Button& BuildRetryButton(SceneObject& parent, std::string name, Placement placement)
+{
+    Button& button = widgets::TextButton(parent, std::move(name), "Try again", ButtonLook::Go, placement);
+    SceneObject& object = button.Object();
+    object.Child(0).Get<Rect>()->SetAnchoredPosition({50.0f, 0.0f});
+    widgets::Mark(object, "Replay", icons::Replay, place::Center({-215.0f, 0.0f}, Vec2{100.0f}), {}, 0.2f);
+    return button;
+}
+
 RewardedVideoButton& BuildRewardedButton(SceneObject& parent, std::string name, std::string text, Placement placement)
 {
     return MakeRewarded(widgets::TextButton(parent, std::move(name), std::move(text), ButtonLook::Offer, placement));

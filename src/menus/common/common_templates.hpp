@@ -12,5 +12,8 @@ SceneObject& AddScreen(SceneObject& parent, std::string name);
 RewardedVideoButton& BuildRewardedButton(SceneObject& parent, std::string name, std::string text, Placement placement);
 RewardedVideoButton& BuildRewardedButton(SceneObject& parent, std::string name, Icon icon, Placement placement);
 
+// The green "Try again" of a lost level, with a replay mark before its label.
+Button& BuildRetryButton(SceneObject& parent, std::string name, Placement placement);
+
 // Gives a button the squeeze of a ButtonScaleAnimator. Not for one whose scale its screen animates.
 Button& WithSqueeze(Button& button);

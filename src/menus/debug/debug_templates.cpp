@@ -10,10 +10,14 @@ namespace
 {
 constexpr float kLeftColumn = -1.0f, kRightColumn = 1.0f;
 
-// The panel is a grid of two columns; side 0 is between them.
+// The panel is a grid of two columns; side 0 is between them. A row is as tall as a thumb on the narrowest screen.
+constexpr float kRowHeight = 125.0f;
+constexpr float kRowStep = 145.0f;
+constexpr int kRows = 8;
+
 Placement Cell(float side, int row, float width = 460.0f)
 {
-    return place::Top({250.0f * side, 95.0f + 122.0f * float(row)}, {width, 100.0f});
+    return place::Top({250.0f * side, 100.0f + kRowStep * float(row)}, {width, kRowHeight});
 }
 
 Button& AddTool(SceneObject& panel, std::string name, std::string text, float side, int row)
@@ -62,7 +66,9 @@ DebugLayout& BuildDebugLayout(SceneObject& parent, bool hasBackgroundButtons)
     layout._showHideButton = addOutside("showHideButton", icons::Bug, 0.0f);
     layout._nextLevelButton = addOutside("nextLevelButton", icons::Next, 170.0f);
 
-    SceneObject& panel = widgets::Card(screen, "Panel", place::Bottom({0, 820}, {1060, 1050})).Object();
+    const float height = 100.0f + kRowStep * float(kRows - 1) + kRowHeight / 2.0f + 60.0f;
+    SceneObject& panel = widgets::Card(screen, "Panel", place::Center({0, 40}, {1060, height})).Object();
+    panel.Get<FitsBetweenBars>()->overhang = 170.0f; // and so clear of the level's caption
     layout._panel = panel;
     layout.helperHandToggle = widgets::CheckBox(panel, "helperHandToggle", "Show a hand", Cell(0, 0, 960));
     layout._trailToggle = widgets::CheckBox(panel, "trailToggle", "Show a trail", Cell(0, 1, 960));

@@ -24,7 +24,7 @@ void BuildResetLevelLayout(SceneObject& canvas)
     auto& layout = screen.Add<ResetLevelLayout>();
     layout._redXImage =
         widgets::Mark(screen, "Cross", icons::Cross, place::Center({0, 120}, Vec2{620.0f}), palette::red, 0.07f);
-    layout._resetButton = widgets::TextButton(screen, "resetButton", "Try again", ButtonLook::Go, place::MainButton());
+    layout._resetButton = BuildRetryButton(screen, "resetButton", place::MainButton());
 }
 
 void BuildStageComplementLayout(SceneObject& canvas)

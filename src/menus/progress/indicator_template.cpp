@@ -4,6 +4,8 @@
 #include "art/fruit/fruit.hpp"
 #include "art/widgets.hpp"
 
+#include <tuple>
+
 namespace
 {
 constexpr float kHeight = 170.0f;
@@ -61,10 +63,15 @@ void AddPrizeViews(LevelStageIndicator& indicator)
     for (int type = 0; type < kCharacterTypeCount; ++type)
         characters._characterType.push_back(
             widgets::Picture(characters.Object(), "Portrait", convoy::Picture(CharacterType(type)), inside).Object());
-    AddPrizeView<LevelProgressMetaPrize>(
-        indicator, widgets::Picture(badge, "Truck", convoy::Picture(TRUCK_0), inside).Object(), OBJECT_TRUCK);
-    AddPrizeView<LevelProgressMetaPrize>(
-        indicator, widgets::Picture(badge, "Rails", convoy::Picture(RAILS_0), inside).Object(), OBJECT_RAILS);
+    for (const auto& [name, kind, count] :
+         {std::tuple{"Truck", OBJECT_TRUCK, kTruckTypeCount}, std::tuple{"Rails", OBJECT_RAILS, kRailTypeCount}})
+    {
+        Image& image = widgets::Picture(badge, name, convoy::Picture(kind, 0), inside);
+        auto& view = AddPrizeView<LevelProgressMetaObject>(indicator, image.Object(), kind);
+        view._image = image;
+        for (int type = 0; type < count; ++type)
+            view._typePictures.push_back(convoy::Picture(kind, type));
+    }
     indicator._boxCompleted = widgets::Picture(badge, "BoxCompleted", icons::GiftBoxOpen(), inside);
     indicator._boxCompleted->Object().SetActive(false);
 }

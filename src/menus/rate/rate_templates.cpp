@@ -12,6 +12,7 @@ constexpr float kStarSpacing = 180.0f;
 void AddHeading(SceneObject& card, KobbitType mascot, std::string title)
 {
     widgets::Picture(card, "Mascot", fruit::Picture(mascot), place::Top({0.0f, -55.0f}, Vec2{340.0f}));
+    card.Get<FitsBetweenBars>()->overhang = 225.0f;
     widgets::Label(card, "Title", std::move(title), 96.0f, place::Top({0.0f, 205.0f}, {880.0f, 120.0f}));
 }
 
@@ -31,7 +32,7 @@ void AddStars(RateAppLayout& layout, SceneObject& card)
 
 void AddNote(SendFeedbackLayout& layout, SceneObject& form)
 {
-    Text& note = widgets::Paragraph(form, "Note", "", 52.0f, place::Bottom({0.0f, 450.0f}, {900.0f, 70.0f}));
+    Text& note = widgets::Paragraph(form, "Note", "", 52.0f, place::Bottom({0.0f, 410.0f}, {900.0f, 70.0f}));
     note.color = palette::redShade.WithAlpha(0.0f);
     auto& animator = note.Object().Add<Animator>();
     animator.AddState({.name = "Idle"});
@@ -53,18 +54,18 @@ void AddNote(SendFeedbackLayout& layout, SceneObject& form)
 void AddForm(SendFeedbackLayout& layout)
 {
     SceneObject& form =
-        widgets::Card(layout.Object(), "Form", place::Center({0.0f, 30.0f}, {kCardWidth, 1270.0f})).Object();
+        widgets::Card(layout.Object(), "Form", place::Center({0.0f, 30.0f}, {kCardWidth, 1150.0f})).Object();
     layout.messageContainer = form;
     widgets::Label(form, "Title", "What went wrong?", 88.0f, place::Top({0.0f, 130.0f}, {840.0f, 120.0f}));
     layout.emailField = widgets::Field(form, "emailField", "Your e-mail", place::Top({0.0f, 295.0f}, {880.0f, 126.0f}));
     layout.messageField =
-        widgets::Field(form, "messageField", "Your message", place::Top({0.0f, 575.0f}, {880.0f, 360.0f}));
+        widgets::Field(form, "messageField", "Your message", place::Top({0.0f, 545.0f}, {880.0f, 300.0f}));
     layout.emailField->label->wraps = false;
     AddNote(layout, form);
     layout.submitButton = WithSqueeze(widgets::TextButton(form, "submitButton", "Submit", ButtonLook::Go,
-                                                          place::Bottom({0.0f, 315.0f}, {600.0f, 150.0f})));
+                                                          place::Bottom({0.0f, 270.0f}, {600.0f, 150.0f})));
     layout.openStoreButton = WithSqueeze(widgets::TextButton(
-        form, "openStoreButton", "Open the store", ButtonLook::Tool, place::Bottom({0.0f, 132.0f}, {600.0f, 120.0f})));
+        form, "openStoreButton", "Open the store", ButtonLook::Tool, place::Bottom({0.0f, 110.0f}, {600.0f, 120.0f})));
     layout.closeButton = WithSqueeze(widgets::CloseButton(form));
 }
 

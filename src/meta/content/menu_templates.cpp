@@ -37,8 +37,8 @@ Popup AddPopup(SceneObject& screen, float height, std::string title, std::string
     widgets::Blocker(screen, true);
     SceneObject& card = widgets::Card(screen, "Card", place::Center({}, {950.0f, height})).Object();
     widgets::Label(card, "Title", std::move(title), 88.0f, place::Top({0.0f, 135.0f}, {760.0f, 130.0f}));
-    widgets::Paragraph(card, "Text", std::move(text), 54.0f, place::Top({0.0f, 770.0f}, {800.0f, 150.0f}));
-    return {card, widgets::Box(card, "Stage", place::Top({0.0f, 450.0f}, {800.0f, 430.0f}), kStage, 60.0f).Object()};
+    widgets::Paragraph(card, "Text", std::move(text), 54.0f, place::Top({0.0f, 680.0f}, {800.0f, 150.0f}));
+    return {card, widgets::Box(card, "Stage", place::Top({0.0f, 410.0f}, {800.0f, 360.0f}), kStage, 60.0f).Object()};
 }
 } // namespace
 
@@ -57,9 +57,11 @@ void BuildMetaPlayLayout(SceneObject& parent)
     layout.backToGameButton = WithSqueeze(widgets::TextButton(screen, "backToGameButton", "Level", ButtonLook::Go,
                                                               place::Bottom({0.0f, 235.0f}, {660.0f, 190.0f})));
     SceneObject& back = layout.backToGameButton->Object();
-    back.Child(0).Get<Rect>()->SetAnchoredPosition({-45.0f, 0.0f});
-    widgets::Mark(back, "Play", icons::Play, place::Center({-235.0f, 0.0f}, Vec2{96.0f}), {}, 0.2f);
-    layout._goToGameText = widgets::Label(back, "Number", "", 96.0f, place::Center({190.0f, 0.0f}, {190.0f, 150.0f}));
+    back.Child(0).Get<Rect>()->SetAnchoredPosition({-5.0f, 0.0f});
+    widgets::Mark(back, "Play", icons::Play, place::Center({-195.0f, 0.0f}, Vec2{96.0f}), {}, 0.2f);
+    // Left-aligned, so that the number follows the word at a space's width however many digits it has.
+    layout._goToGameText = widgets::Label(back, "Number", "", 96.0f, place::Center({260.0f, 0.0f}, {190.0f, 150.0f}));
+    layout._goToGameText->align = TextAlign::Left;
     layout._goToGameText->color = palette::yellow;
     screen.SetActive(true);
 }
@@ -82,13 +84,13 @@ void BuildRoadIsBlockedLayout(SceneObject& parent)
 {
     SceneObject& screen = AddScreen(parent, Layouts::ROAD_IS_BLOCKED_LAYOUT);
     auto& layout = screen.Add<RoadIsBlockedLayout>();
-    const auto [card, stage] = AddPopup(screen, 1320.0f, "Road is blocked", "Play more levels to win\nnew rails!");
-    widgets::Picture(stage, "Rails", convoy::Picture(RAILS_1), place::Center({-70.0f, 0.0f}, Vec2{470.0f}));
-    widgets::Mark(stage, "Padlock", icons::Padlock, place::Center({240.0f, -20.0f}, Vec2{200.0f}), palette::yellow,
+    const auto [card, stage] = AddPopup(screen, 1200.0f, "Road is blocked", "Play more levels to win\nnew rails!");
+    widgets::Picture(stage, "Rails", convoy::Picture(RAILS_1), place::Center({-70.0f, 0.0f}, Vec2{400.0f}));
+    widgets::Mark(stage, "Padlock", icons::Padlock, place::Center({220.0f, -20.0f}, Vec2{180.0f}), palette::yellow,
                   0.12f);
 
-    const Placement play = place::Bottom({0.0f, 350.0f}, kPopupButton);
-    const Placement restart = place::Bottom({0.0f, 150.0f}, kPopupButton);
+    const Placement play = place::Bottom({0.0f, 335.0f}, kPopupButton);
+    const Placement restart = place::Bottom({0.0f, 135.0f}, kPopupButton);
     layout._playButton = WithSqueeze(widgets::TextButton(card, "playButton", "Play", ButtonLook::Go, play));
     layout._restartButton = BuildRewardedButton(card, "restartButton", "Ride again", restart);
     layout._restartButtonNR =
@@ -100,14 +102,14 @@ void BuildYouDontHaveACarLayout(SceneObject& parent)
 {
     SceneObject& screen = AddScreen(parent, Layouts::YOU_DONT_HAVE_A_CAR_LAYOUT);
     auto& layout = screen.Add<YouDontHaveACarLayout>();
-    const auto [card, stage] = AddPopup(screen, 1120.0f, "No car!", "Your new friend needs a car\nto join the ride.");
-    widgets::Picture(stage, "Rider", convoy::Picture(CHARACTER_MAX1), place::Center({-200.0f, 0.0f}, Vec2{340.0f}));
+    const auto [card, stage] = AddPopup(screen, 1060.0f, "No car!", "Your new friend needs a car\nto join the ride.");
+    widgets::Picture(stage, "Rider", convoy::Picture(CHARACTER_MAX1), place::Center({-200.0f, 0.0f}, Vec2{320.0f}));
     Image& missing =
-        widgets::Picture(stage, "Car", convoy::Picture(TRUCK_0), place::Center({185.0f, -40.0f}, Vec2{340.0f}));
+        widgets::Picture(stage, "Car", convoy::Picture(TRUCK_0), place::Center({185.0f, -30.0f}, Vec2{320.0f}));
     missing.SetFill(0.0f, palette::sick);
     widgets::Label(missing.Object(), "Question", "?", 160.0f, kFillParent);
 
     layout._getCarButton =
-        BuildRewardedButton(card, "getCarButton", "Get a car", place::Bottom({0.0f, 150.0f}, kPopupButton));
+        BuildRewardedButton(card, "getCarButton", "Get a car", place::Bottom({0.0f, 140.0f}, kPopupButton));
     layout._closeButton = WithSqueeze(widgets::CloseButton(card));
 }

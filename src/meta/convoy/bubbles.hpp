@@ -27,14 +27,18 @@ public:
     Ref<SpriteRenderer> _typeSpriteRenderer;
     Ref<Collider> _collider;
     std::vector<TexturePtr> _typeSprites; // by type
+    Ref<BaseBubble> _clearOf;             // kept above it where both wait at an edge of the screen
 
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
     bool _isOn = false;
     bool _isShow = true;
     bool _isTranslated = false; // it has reached its car, and now follows it
+    float _tailAngle = 0.0f;    // toward the car, when the bubble is beside it
+    Vec2 _shownAt{};            // on the screen, in pixels
     Ref<SceneObject> _target;
     Ref<SceneObject> _targetOld;
     Sequence _buttonSequence;

@@ -87,8 +87,12 @@ BaseLayout& BuildComplete(SceneObject& canvas)
     layout.completeText->color = palette::progress;
     layout.levelStageIndicator = BuildLevelStageIndicator(screen, 425.0f);
     layout.fruitImage = KobbitPrizeImage(*layout.levelStageIndicator);
-    layout.percentText = widgets::Label(screen, "Percent", "", 155, place::Bottom({0, 580}, {1000, 180}));
-    layout.bigPercentText = widgets::Label(screen, "Full", "100%", 200, place::Bottom({0, 590}, {1000, 220}));
+    // Under the prize, which stands taller on a short screen.
+    const auto underPrize = [](float y, float height) -> Placement {
+        return {.anchor = {0.5f, 0.15f}, .at = {0.0f, y}, .size = {1000.0f, height}};
+    };
+    layout.percentText = widgets::Label(screen, "Percent", "", 155, underPrize(230.0f, 180.0f));
+    layout.bigPercentText = widgets::Label(screen, "Full", "100%", 200, underPrize(240.0f, 220.0f));
     layout.bigPercentText->color = palette::progress;
     layout.bigPercentText->Object().SetActive(false);
     layout.doneButton = widgets::TextButton(screen, "doneButton", "Continue", ButtonLook::Go, place::MainButton());
@@ -98,11 +102,12 @@ BaseLayout& BuildComplete(SceneObject& canvas)
 BaseLayout& BuildFailed(SceneObject& canvas)
 {
     SceneObject& screen = AddScreen(canvas, Layouts::SLICE_FAILED_LAYOUT);
-    widgets::Blocker(screen, true);
+    widgets::Blocker(screen, true).color.a = 0.4f; // the run stays in view, with what ended it
     auto& layout = screen.Add<SliceFailedLayout>();
     layout.levelText = widgets::Label(screen, "Level", "", 130, place::Top({0, 330}, {900, 160}));
     widgets::Label(screen, "Failed", "failed", 100, place::Top({0, 465}, {900, 120})).color = palette::red;
-    layout.doneButton = widgets::TextButton(screen, "doneButton", "Try again", ButtonLook::Go, place::MainButton());
+    widgets::Mark(screen, "Cross", icons::Cross, place::Top({0, 760}, Vec2{300.0f}), palette::red, 0.07f);
+    layout.doneButton = BuildRetryButton(screen, "doneButton", place::MainButton());
     return layout;
 }
 

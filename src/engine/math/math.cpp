@@ -38,11 +38,6 @@ int FloorToInt(float value)
     return Saturate(std::floor(value));
 }
 
-int CeilToInt(float value)
-{
-    return Saturate(std::ceil(value));
-}
-
 float Repeat(float value, float length)
 {
     const float wrapped = value - std::floor(value / length) * length;
@@ -54,11 +49,6 @@ float PingPong(float value, float length)
     return length - std::abs(Repeat(value, 2.0f * length) - length);
 }
 
-float MoveTowards(float from, float to, float maxStep)
-{
-    return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
-}
-
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep)
 {
     return Distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
@@ -68,11 +58,6 @@ float DeltaAngle(float from, float to)
 {
     const float turn = Repeat(to - from, 360.0f);
     return turn > 180.0f ? turn - 360.0f : turn;
-}
-
-float LerpAngle(float from, float to, float t)
-{
-    return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
 float Noise(float x, float y)
@@ -100,12 +85,6 @@ bool Near(Vec3 a, Vec3 b)
 float Angle(Vec3 a, Vec3 b)
 {
     return std::atan2(Length(Cross(a, b)), Dot(a, b)) * kRadToDeg;
-}
-
-float Angle(Quat a, Quat b)
-{
-    const Quat turn = Inverse(a) * b;
-    return 2.0f * std::atan2(Length(Vec3{turn.x, turn.y, turn.z}), std::abs(turn.w)) * kRadToDeg;
 }
 
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis)

@@ -78,17 +78,14 @@ constexpr float SmoothStep(float edge0, float edge1, float value)
 // Halves go to the even neighbour.
 int RoundToInt(float value);
 int FloorToInt(float value);
-int CeilToInt(float value);
 
 // Wraps into [0, length).
 float Repeat(float value, float length);
 float PingPong(float value, float length);
-float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
 // The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 // Smooth two-dimensional Perlin noise in [0, 1].
 float Noise(float x, float y);
@@ -131,7 +128,6 @@ Vec3 Normalized(Vec3 v);
 bool Near(Vec3 a, Vec3 b);
 
 float Angle(Vec3 a, Vec3 b);
-float Angle(Quat a, Quat b);
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 // Applied z, then x, then y: +x pitches the view down, +y turns +z toward +x.

@@ -35,12 +35,6 @@ Vec3 Rng::InSphere()
     return direction * std::cbrt(Value());
 }
 
-Quat Rng::Rotation()
-{
-    const Quat aim = FromToRotation(kForward, OnSphere());
-    return aim * AngleAxis(Float(0.0f, 360.0f), kForward);
-}
-
 namespace rng
 {
 namespace
@@ -81,10 +75,5 @@ Vec3 InSphere()
 Vec3 OnSphere()
 {
     return generator.OnSphere();
-}
-
-Quat Rotation()
-{
-    return generator.Rotation();
 }
 } // namespace rng

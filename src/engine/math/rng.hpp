@@ -25,7 +25,6 @@ public:
     Vec2 InCircle();
     Vec3 InSphere();
     Vec3 OnSphere();
-    Quat Rotation();
 
 private:
     std::uint32_t Next();
@@ -43,7 +42,6 @@ float Value();
 Vec2 InCircle();
 Vec3 InSphere();
 Vec3 OnSphere();
-Quat Rotation();
 
 template <class List>
 auto& Pick(List& list)

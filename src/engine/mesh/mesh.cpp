@@ -49,14 +49,6 @@ Mesh Mesh::Transformed(const Mat4& matrix) const
     return result;
 }
 
-Mesh Mesh::Flipped() const
-{
-    Mesh result = Edited(*this, [](Vertex& vertex) { vertex.normal = -vertex.normal; });
-    for (std::size_t i = 0; i < result.indices.size(); i += 3)
-        std::swap(result.indices[i], result.indices[i + 1]);
-    return result;
-}
-
 Mesh Mesh::Ringed(int count) const
 {
     Mesh ring;
@@ -109,15 +101,6 @@ Mesh Mesh::WithDecal(Vec2 center, float size) const
 Mesh Mesh::Untextured() const
 {
     return Edited(*this, [](Vertex& vertex) { vertex.textured = 0.0f; });
-}
-
-Mesh Mesh::Blended(const Mesh& other, float share) const
-{
-    return Edited(*this, [&, next = other.vertices.begin()](Vertex& vertex) mutable {
-        vertex.position = Lerp(vertex.position, next->position, share);
-        vertex.normal = Normalized(Lerp(vertex.normal, next->normal, share));
-        ++next;
-    });
 }
 
 Mesh& Mesh::operator+=(const Mesh& other)

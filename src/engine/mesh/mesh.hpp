@@ -49,9 +49,6 @@ struct Mesh
     // With its mirror image across x = 0.
     Mesh Paired() const { return *this + Scaled({-1.0f, 1.0f, 1.0f}); }
 
-    // Facing the other way: the inside of a sheet.
-    Mesh Flipped() const;
-
     // So many copies, evenly turned about y.
     Mesh Ringed(int count) const;
 
@@ -67,9 +64,6 @@ struct Mesh
     // Projects the texture from -z onto a square of that size. It shows on that side only.
     Mesh WithDecal(Vec2 center, float size) const;
     Mesh Untextured() const;
-
-    // Part of the way to a mesh of the same structure: a blend shape.
-    Mesh Blended(const Mesh& other, float share) const;
 
     // Adds to the last sub-mesh.
     Mesh& operator+=(const Mesh& other);

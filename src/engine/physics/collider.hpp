@@ -105,8 +105,6 @@ public:
     explicit BoxCollider(Vec3 size = kOne, Vec3 center = {})
         : Collider({.kind = ColliderForm::Kind::Box, .center = center, .size = size})
     {}
-
-    void SetSize(Vec3 size) { ChangeForm().size = size; }
 };
 
 // The height includes both round ends.

@@ -25,7 +25,6 @@ struct Material
     float gloss = 1.0f;      // the strength of highlight and rim
     float fillAmount = 1.0f; // above this v a sticker is left off, and a picture is a silhouette in `selfShadowColor`
     bool twoSided = false;
-    bool additive = false;
     bool ignoresDepth = false;
     bool ignoresFog = false;
 

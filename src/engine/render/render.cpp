@@ -101,7 +101,7 @@ void UseMaterial(const DrawItem& item, const View& view)
         glBindTexture(GL_TEXTURE_2D, material.mainTex->gpu->name);
 
     Switch(GL_BLEND, IsBlended(item));
-    glBlendFunc(GL_ONE, material.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(!IsBlended(item));
     Switch(GL_DEPTH_TEST, !material.ignoresDepth);
     Switch(GL_CULL_FACE, material.shading == Shading::Toon && !material.twoSided);

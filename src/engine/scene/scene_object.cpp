@@ -109,11 +109,6 @@ std::vector<SceneObject*>& SceneObject::Siblings() const
     return _parent ? _parent->_children : RootList();
 }
 
-int SceneObject::SiblingIndex() const
-{
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
 void SceneObject::SetSiblingIndex(int index)
 {
     std::vector<SceneObject*>& siblings = Siblings();

@@ -72,7 +72,6 @@ public:
 
     // Null moves it to the top of the scene.
     void SetParent(SceneObject* parent, bool keepWorldPose = true);
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
     // --- The pose
@@ -120,8 +119,6 @@ public:
     Vec3 ToLocal(Vec3 worldPoint) const; // an axis of scale 0 gives 0
 
     void Rotate(Vec3 degrees) { SetLocalRotation(_localRotation * Euler(degrees)); } // about its own axes
-
-    void RotateInWorld(Vec3 degrees) { SetRotation(Euler(degrees) * Rotation()); }
 
     void LookAt(Vec3 point, Vec3 up = kUp) { SetRotation(LookRotation(point - Position(), up)); }
 

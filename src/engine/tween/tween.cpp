@@ -40,7 +40,6 @@ struct TweenState : Referable
         for (; currentLoop < loop && IsAlive(); ++currentLoop)
         {
             Show(currentLoop, 1.0f);
-            Fire(onLoop);
             if (loopKind != Loop::Yoyo)
                 Rewind();
         }
@@ -49,10 +48,7 @@ struct TweenState : Referable
         Show(loop, atEnd ? 1.0f : ProgressAt(time, loop));
         Fire(onUpdate);
         if (atEnd && !std::exchange(isComplete, true))
-        {
-            Fire(onLoop);
             Fire(onComplete);
-        }
     }
 
     // For a sequence that runs backward or starts over.
@@ -95,11 +91,10 @@ struct TweenState : Referable
     int currentLoop = 0;
     Loop loopKind = Loop::Restart;
     TweenPass pass = TweenPass::Frame;
-    bool isUnscaled = false;
     bool isNested = false;
     bool hasBegun = false;
     bool isComplete = false;
-    Actions onStart, onUpdate, onLoop, onComplete, onKill;
+    Actions onStart, onUpdate, onComplete, onKill;
 
 private:
     int LoopAt(double time) const
@@ -293,11 +288,6 @@ Tween Tween::In(TweenPass pass) const
     return Edit(_state, [&](TweenState& t) { t.pass = pass; });
 }
 
-Tween Tween::Unscaled() const
-{
-    return Edit(_state, [](TweenState& t) { t.isUnscaled = true; });
-}
-
 Tween Tween::OwnedBy(const Referable& owner) const
 {
     return Edit(_state, [&](TweenState& t) { t.owner = owner.Id(); });
@@ -338,11 +328,6 @@ Tween Tween::OnStart(Action action) const
 Tween Tween::OnUpdate(Action action) const
 {
     return Edit(_state, [&](TweenState& t) { t.onUpdate.push_back(std::move(action)); });
-}
-
-Tween Tween::OnLoop(Action action) const
-{
-    return Edit(_state, [&](TweenState& t) { t.onLoop.push_back(std::move(action)); });
 }
 
 Tween Tween::OnComplete(Action action) const
@@ -474,7 +459,7 @@ void Advance(TweenPass pass)
         TweenState& tween = *tweens[i];
         if (tween.pass != pass || tween.isNested || !tween.IsAlive())
             continue;
-        tween.elapsed += (tween.isUnscaled ? frame::kRealDelta : scaled) * tween.timeScale;
+        tween.elapsed += scaled * tween.timeScale;
         if (tween.elapsed >= tween.delay - TweenState::kSlack)
             Run(tween, tween.elapsed - tween.delay);
     }

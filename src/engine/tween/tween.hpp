@@ -50,7 +50,6 @@ public:
     Tween Delay(float seconds) const;
     Tween Loops(int count, Loop kind = Loop::Restart) const;
     Tween In(TweenPass pass) const;
-    Tween Unscaled() const;
 
     // Needed when a callback uses something that may die before the target does.
     Tween OwnedBy(const Referable& owner) const;
@@ -63,7 +62,6 @@ public:
     // Callbacks add up. One that completes runs its completion and then its kill callbacks.
     Tween OnStart(Action action) const; // after the delay
     Tween OnUpdate(Action action) const;
-    Tween OnLoop(Action action) const; // at the end of every pass
     Tween OnComplete(Action action) const;
     Tween OnKill(Action action) const;
 

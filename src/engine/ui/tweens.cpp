@@ -9,13 +9,6 @@ Tween AnchoredMove(Rect& rect, Vec2 to, float seconds)
         seconds);
 }
 
-Tween Resize(Rect& rect, Vec2 sizeDelta, float seconds)
-{
-    return To(
-        rect, [&rect] { return rect.SizeDelta(); }, [&rect](Vec2 size) { rect.SetSizeDelta(size); }, sizeDelta,
-        seconds);
-}
-
 Tween Slide(Slider& slider, float value, float seconds)
 {
     return To(

@@ -27,17 +27,6 @@ inline Tween Tint(Graphic& graphic, Color color, float seconds)
     return Field(graphic, graphic.color, color, seconds);
 }
 
-inline Tween Tint(Renderer& renderer, Color color, float seconds)
-{
-    return Field(renderer, renderer.color, color, seconds);
-}
-
-inline Tween Zoom(Camera& camera, float fieldOfView, float seconds)
-{
-    return Field(camera, camera.fieldOfView, fieldOfView, seconds);
-}
-
 Tween AnchoredMove(Rect& rect, Vec2 to, float seconds);
-Tween Resize(Rect& rect, Vec2 sizeDelta, float seconds);
 Tween Slide(Slider& slider, float value, float seconds);
 } // namespace tween

@@ -24,11 +24,23 @@ void AddClips(Animator& animator, SceneObject& ball)
     animator.AddState({.name = "dance", .clip = dance, .length = 0.9f, .loop = true});
     animator.OnTrigger("dance", "dance");
 }
+
+// Pole on, so that the outline seen from the front is its equator and takes all the sides; the rows shape only the
+// outline seen from the side, which neighbours mostly hide.
+Mesh Ball(float radius, int sides, int rows)
+{
+    std::vector<Vec2> outline;
+    for (int row = 0; row <= rows; ++row)
+    {
+        const float angle = kPi * (float(row) / float(rows) - 0.5f);
+        outline.emplace_back(row == 0 || row == rows ? 0.0f : radius * std::cos(angle), radius * std::sin(angle));
+    }
+    return mesh::Lathe(outline, sides).Turned({90.0f, 0.0f, 0.0f});
+}
 } // namespace
 
-GrainShape::GrainShape(float radius, int sides)
-    : ball(Share(mesh::Sphere(radius, sides).Turned({90.0f, 0.0f, 0.0f}))), // pole on, for the roundest outline
-      face(Share(FacePatch(Vec3{radius}, radius * 1.6f).Turned(kAboutFace)))
+GrainShape::GrainShape(float radius, int sides, int rows)
+    : ball(Share(Ball(radius, sides, rows))), face(Share(FacePatch(Vec3{radius}, radius * 1.6f).Turned(kAboutFace)))
 {}
 
 void BuildPickableGrain(PickableGrain& grain, const GrainShape& shape, float colliderRadius, MaterialPtr material)

@@ -5,7 +5,7 @@
 // A round grain as a mesh, and the patch that its face is drawn on. Both look along +z.
 struct GrainShape
 {
-    GrainShape(float radius, int sides);
+    GrainShape(float radius, int sides, int rows);
 
     MeshPtr ball;
     MeshPtr face;

@@ -28,7 +28,7 @@ SceneObject& AddEffect(SceneObject& pea, const char* name)
 
 PeaGrainObject& BuildPea(SceneObject& root, int slot)
 {
-    static const GrainShape shape(PeaGrainObject::kRadius, 20);
+    static const GrainShape shape(PeaGrainObject::kRadius, 18, 6);
     root.SetName("Pea");
     root.SetLocalPosition(kUp * (float(PeaObject::kSlots - 1) / 2.0f - float(slot)) * kPeaSpacing);
     root.SetLocalEuler({0.0f, 180.0f, 0.0f});

@@ -65,10 +65,13 @@ const MeshPtr& Shell()
         std::vector<Vec3> edge;
         for (const Vec2 point : back.outline)
             edge.emplace_back(point, 0.0f);
-        const Mesh seams = mesh::Tube(edge, 0.035f, 6, kRows).Painted(kSeam).Paired();
+        const Mesh seams = mesh::Tube(edge, 0.035f, 6, kRows / 2).Painted(kSeam).Paired();
         const Mesh tail = mesh::Tube({kZero, {-0.02f, -0.1f, 0}, {-0.1f, -0.18f, 0}}, 0.04f).Moved(edge.front());
+        // Only the inside: the outside of the back half faces away from the viewer, and the seams cover its edges.
         Mesh skin = PeelMesh(back, 0.0f).Turned({0, 180, 0});
-        skin.subMeshStarts.clear(); // one material, inside and out
+        const std::span<const std::uint32_t> inside = skin.SubMesh(1);
+        skin.indices.assign(inside.begin(), inside.end());
+        skin.subMeshStarts.clear();
         return Share(skin + seams + tail + Crown());
     }();
     return shell;

@@ -44,17 +44,18 @@ const MeshPtr& TipMesh()
     static const MeshPtr tip =
         Share(mesh::Lathe({{0, -1.3f}, {0.85f, -0.85f}, {1.22f, 0.2f}, {1.0f, 1.0f}, {0, 1.15f}}, 12, 2)
                   .Painted(Color{0.62f, 0.5f, 0.62f}) +
-              mesh::Sphere(0.34f, 12).Moved({0.0f, -1.32f, 0.56f}).Ringed(7) +
-              mesh::Sphere(0.32f, 12).Moved({0.0f, -1.52f, 0.0f}));
+              mesh::Sphere(0.34f, 10).Moved({0.0f, -1.32f, 0.56f}).Ringed(7) +
+              mesh::Sphere(0.32f, 10).Moved({0.0f, -1.52f, 0.0f}));
     return tip;
 }
 
 const MeshPtr& CapMesh()
 {
     static const MeshPtr cap = [] {
-        const fruit::Modeller make(fruit::Detail::High);
+        // The long leaves keep their curl smooth; the short ones and the stem are too small to need it.
+        const fruit::Modeller fine(fruit::Detail::High), make(fruit::Detail::Medium);
         const Color dark{0.7f, 0.78f, 0.8f}, light{1.2f, 1.1f, 1.0f};
-        const Mesh drooping = make.Leaf(1.95f, 1.0f, 85.0f, dark, light).Turned({-42, 0, 0}).Ringed(6);
+        const Mesh drooping = fine.Leaf(1.95f, 1.0f, 85.0f, dark, light).Turned({-42, 0, 0}).Ringed(6);
         const Mesh perky = make.Leaf(1.05f, 0.55f, 45.0f, dark, light).Turned({-22, 30, 0}).Ringed(3);
         return Share((drooping + perky + make.Stem(0.11f, 0.8f, dark)).Moved({0.0f, 1.12f, 0.0f}));
     }();
@@ -70,7 +71,7 @@ SceneObject& AddEffect(SceneObject& drupelet, const char* name)
 
 RaspberryGrainObject& BuildDrupelet(SceneObject& root)
 {
-    static const GrainShape shape(kDrupeletRadius, 16);
+    static const GrainShape shape(kDrupeletRadius, 12, 6);
     root.SetName("Drupelet");
     auto& grain = root.Add<RaspberryGrainObject>();
     BuildPickableGrain(grain, shape, kDrupeletRadius, SharedMaterial(raspberryGrain));

@@ -14,7 +14,6 @@ constexpr Vec3 kGravity{0.0f, -3.27f, 0.0f};
 constexpr Vec3 kExit{-5.0f, 0.0f, 0.0f};
 constexpr float kRowHalfWidth = 1.4f;
 constexpr float kCameraLift = 0.11f;
-constexpr float kEndDistance = 5.75f; // the open pods stand taller than the closed
 constexpr float kRegrowPause = 0.3f;
 constexpr float kWaveSeconds = 0.3f;
 constexpr LayerMask kTapMask = layers::Sick | layers::Grain | layers::Kobbits;
@@ -111,7 +110,6 @@ Routine PeasObject::Co_Update()
         co_await WaitSeconds(1.0f);
     }
 
-    CameraObject::Instance->SetDistance(kEndDistance, kCameraLift);
     Messenger::Send(LevelCompleteMessage{false});
     Messenger::Send(StageProgressMessage{countStagesAll, countStagesAll});
     AudioManager::PlaySound(SoundName::PartyHard);

@@ -61,7 +61,8 @@ Routine PineappleObject::Co_Update()
     co_await Co_Update_Rubik();
     co_await Co_Update_Complete(0.5f);
 
-    Messenger::Send(LevelCompleteMessage{false}); // at the distance of play, which leaves the crown clear
+    CameraObject::Instance->SetDistance(5.98f);
+    Messenger::Send(LevelCompleteMessage{false});
     Messenger::Send(StageProgressMessage(countStagesAll, countStagesAll));
 }
 

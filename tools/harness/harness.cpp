@@ -172,6 +172,9 @@ void Harness::Monkey(float seconds)
             Down(point);
             if (gesture >= 2)
                 MoveTo(gesture == 2 ? anywhere() : point, _monkey.Float(0.05f, 1.2f));
+            // What was under the finger may have gone in the meantime, such as an ad's card.
+            while (ClearsAllData(_finger))
+                MoveTo(anywhere(), 0.1f);
             Up();
         }
         Wait(_monkey.Float(0.02f, 0.3f));

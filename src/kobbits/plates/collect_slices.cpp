@@ -24,7 +24,7 @@ void CollectSlices::InitFruit(LevelInfo& level)
 
 Routine CollectSlices::Co_Update()
 {
-    CameraObject::Instance->SetNewOriginalPosition({0.0f, -0.5f, -11.5f}, {-10.0f, 0.0f, 0.0f}, 60.0f, true);
+    CameraObject::Instance->SetNewOriginalPosition({0.0f, -0.5f, -10.5f}, {-10.0f, 0.0f, 0.0f}, 60.0f, true);
     const std::vector<KobbitType> kinds = PlayableKinds();
     KobbitFlyToBoxAnimator::CustomKobbits = kinds;
     const int total = kPlateSides * static_cast<int>(kinds.size());

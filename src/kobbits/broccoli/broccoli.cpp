@@ -113,7 +113,8 @@ void BroccoliBadGrainState::PointerUp(Vec2)
     const Ref<Grain> grain = std::exchange(currenctBadGrain, nullptr);
     if (!grain)
         return;
-    grain->Replace(Object(), *normalGrainMaterial, Ease::OutQuad);
+    // The new bud grows to the size that the old one had shrunk to when it let go.
+    grain->Replace(Object(), *normalGrainMaterial, Ease::OutQuad, grain->Object().LocalScale().x);
     grain->Fly();
     WaiterModule::WaitSeconds(
         *this, [this] { CheckStageComplete(); }, 1.2f);
@@ -129,7 +130,7 @@ void BroccoliBadGrainState::CheckStageComplete()
         !std::ranges::all_of(stageBadGrains, [](auto& grain) { return grain->stage == -1; }))
         return;
     stageBadGrains.clear();
-    if (++currentStageIndex < static_cast<int>(rotations.size()))
+    if (++currentStageIndex < stagesCount)
         InitFruitStage(currentStageIndex);
     else
         completeAction();

@@ -22,6 +22,7 @@ public:
 
     Ref<SceneObject> grainsHolder;
     std::vector<float> rotations; // the yaw that shows each side; each needs a bad bud
+    int stagesCount = 0;
     MaterialPtr normalGrainMaterial;
     float paintCoeff = 0.0f;
 

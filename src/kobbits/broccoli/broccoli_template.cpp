@@ -98,6 +98,7 @@ BaseFruit& BuildBroccoli(SceneObject& root)
             buds.erase(bud);
         }
     }
+    bad.stagesCount = static_cast<int>(bad.rotations.size());
 
     auto& broccoli = root.Add<Broccoli>();
     broccoli.broccoliBadGrainState = bad;

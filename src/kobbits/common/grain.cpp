@@ -85,7 +85,7 @@ Grain& Grain::CopyUnder(SceneObject& parent) const
     return copy;
 }
 
-Grain& Grain::Replace(SceneObject& parent, const Material& healthy, Ease growth)
+Grain& Grain::Replace(SceneObject& parent, const Material& healthy, Ease growth, float size)
 {
     SetColliderEnabled(false);
     Object().SetLayer(layers::Struck);
@@ -97,7 +97,7 @@ Grain& Grain::Replace(SceneObject& parent, const Material& healthy, Ease growth)
     copy.SetMaterial(healthy);
     copy.SetColliderEnabled(false);
     copy.Object().SetLocalScale(0.0f);
-    tween::Scale(copy.Object(), 1.0f, 0.3f).Delay(0.3f).With(growth);
+    tween::Scale(copy.Object(), size, 0.3f).Delay(0.3f).With(growth);
     return copy;
 }
 

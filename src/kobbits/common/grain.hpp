@@ -38,7 +38,7 @@ public:
     Grain& CopyUnder(SceneObject& parent) const;
 
     // Leaves a healthy, smiling copy that grows in after a moment, and takes this grain out of play.
-    Grain& Replace(SceneObject& parent, const Material& healthy, Ease growth);
+    Grain& Replace(SceneObject& parent, const Material& healthy, Ease growth, float size = 1.0f);
 
     // The one at the screen position, if it is the first thing there.
     static Ref<Grain> At(Vec2 pixel);

@@ -64,11 +64,12 @@ void PeaObject::SwipeLeaf(float swipeY, bool isFingerDown)
         StartRoutine(Co_OpenLeaf());
 }
 
-// One pulse at most: that of the furthest threshold that has not given its own yet.
+// One pulse at most: that of the furthest threshold that has not given its own yet. The first is passed only once
+// the peel has really moved past it.
 void PeaObject::PulseAtThreshold()
 {
     for (std::size_t i = isOpen.size(); i-- > 0;)
-        if (swipeLeaf >= kPulseAt[i] && !std::exchange(isOpen[i], true))
+        if ((i == 0 ? swipeLeaf > kPulseAt[i] : swipeLeaf >= kPulseAt[i]) && !std::exchange(isOpen[i], true))
             return Vibro::Pulse(HapticType::LightImpact);
 }
 

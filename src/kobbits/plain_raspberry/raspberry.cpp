@@ -44,9 +44,11 @@ void Raspberry::CheckChangeSide()
         ChangeSide();
 }
 
+// A tap on nothing keeps the pair started; one on anything but a drupelet ends it.
 void Raspberry::ProcessInput()
 {
-    Select(pointer::Over<RaspberryGrain>());
+    if (const std::optional<RayHit> hit = physics::Raycast(pointer::WorldRay(), physics::kUnlimited))
+        Select(hit->object->Get<RaspberryGrain>());
 }
 
 void Raspberry::Select(Ref<RaspberryGrain> grain)

@@ -48,12 +48,13 @@ TEST_F(PrizeViews, FifteenKobbitsFallIntoTheBoxAndItsColourRises)
     EXPECT_TRUE(Box().IsActive()) << "only a full box opens";
 }
 
-TEST_F(PrizeViews, AKindWithoutAModelShowsTheBoxAndSpawnsNothing)
+TEST_F(PrizeViews, AKindWithoutAModelShowsTheBoxWithTheLastPrizesModels)
 {
     Collect(1);
     game->Wait(5.0f);
+    const std::size_t caught = FindComponents<BaseFruit>().size();
     prizes->kobbitBoxController->AnimateKobbitFlyToBox(KOBBIT_UNDEFINED);
-    EXPECT_FALSE(game->WaitUntil([] { return bool(FindComponent<BaseFruit>()); }, 3.0f));
+    EXPECT_TRUE(game->WaitUntil([&] { return FindComponents<BaseFruit>().size() > caught; }, 3.0f));
     EXPECT_TRUE(Box().IsActive());
     EXPECT_EQ(Logged("Kobbit object for type KOBBIT_UNDEFINED not found"), 1);
 }

@@ -40,13 +40,15 @@ void BaseKobbitsBoxFlyAnimator::AnimateKobbitFlyToBox(KobbitType kobbitType)
 {
     if (kobbitType < 0 && CustomKobbits.empty())
         return;
-    kobbitObjects.clear();
+    std::vector<Template<BaseFruit>> models;
     for (const KobbitType kind : kobbitType < 0 ? CustomKobbits : std::vector{kobbitType})
         if (const auto model = std::ranges::find(boxKobbits, kind, &MiniGameTemplate::kobbitType);
             model != boxKobbits.end())
-            kobbitObjects.push_back(model->build);
-    if (kobbitObjects.empty())
+            models.push_back(model->build);
+    if (models.empty()) // the last prize's models fly again
         console::Error("Kobbit object for type " + ToString(kobbitType) + " not found");
+    else
+        kobbitObjects = std::move(models);
     StartRoutine(AnimateFly());
 }
 
@@ -105,7 +107,7 @@ void KobbitFlyToBoxAnimator::DropBox()
     {
         camera->RevertOriginalPositions();
         camera->UpdateKobbit(KOBBIT_BANANA);
-        camera->SetDistanceForce(5.0f, 0.0f);
+        camera->SetDistanceForce(5.0f);
     }
     tween::Move(*kobbitBox, kobbitBox->Up() * 5.0f, 0.5f).From().With(Ease::InSine);
 }

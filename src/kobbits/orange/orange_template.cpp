@@ -13,9 +13,10 @@ constexpr float kTurns = 4.0f; // of the peel's spiral; the first and the last t
 constexpr Color kZest = Rgb(0xFF9122);
 constexpr Color kZestPore = Rgb(0xE8700C);
 constexpr Color kPulp = Rgb(0xFFBE45);
+constexpr Color kJuicy = Rgb(0xFFDA70);
 constexpr Color kCutPith = Rgb(0xFFF6E0);
-constexpr int kPeelColumns = 288; // four turns of the spiral
-constexpr int kPeelRows = 10;
+constexpr int kPeelColumns = 256; // four turns of the spiral
+constexpr int kPeelRows = 8;
 constexpr float kRindDepth = 0.09f;
 
 // A point of the skin, `along` its spiral from the top and `across` the ribbon from its lower edge. What has been
@@ -95,7 +96,7 @@ Mesh Peel(float peeled)
 Mesh Segment()
 {
     const auto squarish = [](float value) { return Sign(value) * std::pow(std::abs(value), 0.55f); };
-    const Mesh body = mesh::Surface(24, 18, [&](float u, float v) {
+    const Mesh body = mesh::Surface(24, 20, [&](float u, float v) {
         const float around = (u - 0.5f) * kTau;
         const float reach = kPulpRadius * std::sin(v * kPi) * (0.52f + 0.48f * squarish(std::cos(around)));
         const float yaw = u == 0.0f || u == 1.0f ? 0.0f : -0.5f * kSectionAngle * squarish(std::sin(around));
@@ -103,12 +104,14 @@ Mesh Segment()
     });
     return body.Painted([](const Vertex& vertex) {
         const float inward = std::abs(vertex.uv.x - 0.5f) * 2.0f;
-        const float fibre = RoundToInt(vertex.uv.y * 18.0f) % 2 ? SmoothStep(0.2f, 0.5f, inward) : 0.0f;
+        const float fibre = RoundToInt(vertex.uv.y * 20.0f) % 2 ? SmoothStep(0.2f, 0.5f, inward) : 0.0f;
         const float pith =
             std::max(SmoothStep(0.72f, 1.0f, inward), SmoothStep(0.38f, 0.5f, std::abs(vertex.uv.y - 0.5f)));
         // White threads of pith cling to the skin side of each segment.
         const float thread = RoundToInt(vertex.uv.x * 24.0f) % 5 == 1 && inward < 0.6f ? 0.55f : 0.0f;
-        return Lerp(Lerp(kPulp, kZest, 0.7f * fibre), palette::cream, std::max(0.8f * pith, thread));
+        const float juice = SmoothStep(0.45f, 0.75f, Noise(vertex.uv.x * 11.0f, vertex.uv.y * 23.0f));
+        const Color flesh = Lerp(Lerp(kPulp, kJuicy, juice), kZest, 0.7f * fibre);
+        return Lerp(flesh, palette::cream, std::max(0.8f * pith, thread));
     });
 }
 

@@ -15,7 +15,7 @@ constexpr Color kZestPore = Rgb(0xE8700C);
 constexpr Color kPulp = Rgb(0xFFBE45);
 constexpr Color kJuicy = Rgb(0xFFDA70);
 constexpr Color kCutPith = Rgb(0xFFF6E0);
-constexpr int kPeelColumns = 256; // four turns of the spiral
+constexpr int kPeelColumns = 256; // along all the turns of the spiral
 constexpr int kPeelRows = 8;
 constexpr float kRindDepth = 0.09f;
 

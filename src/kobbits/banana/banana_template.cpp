@@ -18,9 +18,9 @@ constexpr Color kTip = Rgb(0x70557A);
 // And these its cream.
 constexpr Color kPith = Rgb(0xFFE4A2);
 constexpr Color kCutEdge = Rgb(0xF5C04A);
-constexpr Color kFleshBody = Rgb(0xFFF6D6);
+constexpr Color kFleshBody = Rgb(0xFFF0C4);
 constexpr Color kFleshEnds = Rgb(0xFFE39A);
-constexpr Color kStrings = Rgb(0xF6DC9A);
+constexpr Color kStrings = Rgb(0xF2D088);
 constexpr Color kFleshTip = Rgb(0x7A5A48);
 
 // (radius, height), from the bottom.

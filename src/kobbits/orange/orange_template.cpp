@@ -162,8 +162,9 @@ void AddSkin(OrangeObject& game, SceneObject& core)
     static const MeshPtr patch = Share(FacePatch(Vec3{kSkinRadius}, 2.3f));
     MeshRenderer& skin = AddMesh(core, "Skin", whole, materials::Glossy());
     SceneObject& sprig = AddMesh(skin.Object(), "Sprig", sprigShape, materials::TwoSided()).Object();
-    MeshRenderer& face = AddMesh(skin.Object(), "Face", patch, FacePatchMaterial(Mood::Smile));
-    // Once the skin is off its front, the fruit beneath smiles at the camera until the sections begin.
+    // The faces stay on the camera's side while the fruit turns: the skin's until the peel reaches it, then the
+    // fruit's beneath until the sections begin.
+    MeshRenderer& face = AddMesh(*core.Parent(), "Face", patch, FacePatchMaterial(Mood::Smile));
     static const MeshPtr pulpPatch = Share(FacePatch(Vec3{kPulpRadius}, 2.1f));
     MeshRenderer& pulpFace = AddMesh(*core.Parent(), "PulpFace", pulpPatch, FacePatchMaterial(Mood::Laugh));
     pulpFace.Object().SetLocalPosition(kUp * 0.25f);
@@ -180,8 +181,8 @@ void AddSkin(OrangeObject& game, SceneObject& core)
         sprig.SetLocalPosition(OnPeel(0.0f, 1.0f, peeled) - kUp * 0.05f);
         sprig.SetLocalScale(1.0f - away);
         face.material = FacePatchMaterial(t > 0.0f ? Mood::Laugh : Mood::Smile);
-        face.color.a = SmoothStep(0.16f, 0.1f, peeled);
-        pulpFace.color.a = SmoothStep(0.45f, 0.58f, peeled) * SmoothStep(0.5f, 0.0f, away);
+        face.color.a = SmoothStep(0.52f, 0.45f, peeled);
+        pulpFace.color.a = SmoothStep(0.45f, 0.55f, peeled) * SmoothStep(0.5f, 0.0f, away);
     };
     game.leafsSkinnedMesh = skin;
     game.leafAnimator = skin.Object().Add<Animator>();

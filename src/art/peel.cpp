@@ -93,8 +93,9 @@ Mesh PeelMesh(const PeelShape& shape, float time)
                  const float swell = std::sin(kPi * u) * std::min(1.0f, 8.0f * std::min(v, 1.0f - v));
                  return PointOn(shape, joints, -across(u), v, shape.thickness * swell);
              }).Painted([&](const Vertex& vertex) {
+        const Color inside = shape.insideAt ? shape.insideAt(-across(vertex.uv.x), vertex.uv.y) : shape.inside;
         const bool isEdge = vertex.uv.x == 0.0f || vertex.uv.x == 1.0f || vertex.uv.y == 1.0f;
-        return isEdge ? shape.rim.value_or(shape.inside) : shape.inside;
+        return isEdge ? shape.rim.value_or(inside) : inside;
     });
     return strip;
 }

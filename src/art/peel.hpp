@@ -28,8 +28,9 @@ struct PeelShape
 
     std::function<Color(float across, float along)> outside{}; // white unless given
     Color inside{};
-    std::optional<Color> rim{};       // of the inside, along its edges
-    std::function<Vec3(Vec3)> warp{}; // applied last, for a fruit that is not straight
+    std::function<Color(float across, float along)> insideAt{}; // in place of `inside`, when given
+    std::optional<Color> rim{};                                 // of the inside, along its edges
+    std::function<Vec3(Vec3)> warp{};                           // applied last, for a fruit that is not straight
     int columns = 4;
     int rows = 24;
 };

@@ -22,6 +22,7 @@ constexpr Color kFleshBody = Rgb(0xFFF0C4);
 constexpr Color kFleshEnds = Rgb(0xFFE39A);
 constexpr Color kStrings = Rgb(0xF2D088);
 constexpr Color kFleshTip = Rgb(0x7A5A48);
+constexpr Color kStalkInside = Rgb(0xB89870);
 
 // (radius, height), from the bottom.
 const std::vector<Vec2> kSkin = {{0.0f, -2.3f},  {0.14f, -2.22f}, {0.36f, -1.85f}, {0.6f, -1.1f},
@@ -43,6 +44,15 @@ Color SkinColor(float across, float along)
     return Lerp(kTip, Lerp(kUnripe, ripe, SmoothStep(0.06f, 0.24f, fromEnd)), SmoothStep(0.02f, 0.06f, fromEnd));
 }
 
+// Creamy, with strings down its length, warming to the skin's yellow at the edges and browning at the stalk.
+Color PithColor(float across, float along)
+{
+    const float strings = 0.5f + 0.5f * std::cos(across * 3.0f * kPi);
+    const Color creamy =
+        Lerp(Lerp(kPith, kStrings, 0.6f * strings), kCutEdge, SmoothStep(0.55f, 1.0f, std::abs(across)));
+    return Lerp(creamy, kStalkInside, SmoothStep(0.86f, 0.95f, along));
+}
+
 // Each leaf faces the camera after its own turn of the banana, and the last one covers the face.
 PeelShape LeafShape(int leaf)
 {
@@ -59,10 +69,10 @@ PeelShape LeafShape(int leaf)
         .relaxing = 0.15f, // stays cupped, so that it shows its thickness
         .spread = 0.6f,
         .outside = SkinColor,
-        .inside = kPith,
+        .insideAt = PithColor,
         .rim = kCutEdge,
         .warp = [place](Vec3 point) { return Bowed(place * point); },
-        .columns = 6,
+        .columns = 8,
         .rows = 40,
     };
 }

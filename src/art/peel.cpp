@@ -6,7 +6,6 @@
 namespace
 {
 constexpr int kJoints = 96;
-constexpr float kRelaxing = 0.45f; // how much of its cupped shape a loose strip gives up
 
 // A point of the strip's middle line. The vectors are (radius, height).
 struct Joint
@@ -64,11 +63,12 @@ Vec3 PointOn(const PeelShape& shape, const std::vector<Joint>& joints, float acr
     const auto blend = [&](auto Joint::*member) {
         return LerpUnclamped(joints[index].*member, joints[index + 1].*member, along * kJoints - float(index));
     };
-    const float half = shape.degrees / 2.0f * shape.width(along) * kDegToRad;
+    const float half =
+        shape.degrees / 2.0f * shape.width(along) * (1.0f + shape.spread * blend(&Joint::looseness)) * kDegToRad;
     const float radius = blend(&Joint::radius);
     const float sag = 1.0f - Lerp(std::cos(across * half), std::cos(half), shape.flatness);
     const Vec2 point = blend(&Joint::position) -
-                       blend(&Joint::radial) * radius * sag * (1.0f - kRelaxing * blend(&Joint::looseness)) -
+                       blend(&Joint::radial) * radius * sag * (1.0f - shape.relaxing * blend(&Joint::looseness)) -
                        blend(&Joint::outward) * depth;
     const Vec3 position{radius * std::sin(across * half), point.y, -point.x};
     return shape.warp ? shape.warp(position) : position;
@@ -93,8 +93,9 @@ Mesh PeelMesh(const PeelShape& shape, float time)
                  const float swell = std::sin(kPi * u) * std::min(1.0f, 8.0f * std::min(v, 1.0f - v));
                  return PointOn(shape, joints, -across(u), v, shape.thickness * swell);
              }).Painted([&](const Vertex& vertex) {
+        const Color inside = shape.insideAt ? shape.insideAt(-across(vertex.uv.x), vertex.uv.y) : shape.inside;
         const bool isEdge = vertex.uv.x == 0.0f || vertex.uv.x == 1.0f || vertex.uv.y == 1.0f;
-        return isEdge ? shape.rim.value_or(shape.inside) : shape.inside;
+        return isEdge ? shape.rim.value_or(inside) : inside;
     });
     return strip;
 }

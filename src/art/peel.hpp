@@ -22,12 +22,15 @@ struct PeelShape
     Curve peeled{{0.0f, 0.0f}, {1.0f, 0.7f}}; // how much of its length has come away, by the clip's time
     float bendLength = 1.2f;                  // the stretch over which it folds back
     float bendDegrees = 160.0f;
-    float curl = 0.0f; // degrees a unit, beyond the fold; negative flares the tip outward
+    float curl = 0.0f;      // degrees a unit, beyond the fold; negative flares the tip outward
+    float relaxing = 0.45f; // how much of its cupped shape a loose strip gives up
+    float spread = 0.0f;    // how much wider a loose strip opens out than it lay
 
     std::function<Color(float across, float along)> outside{}; // white unless given
     Color inside{};
-    std::optional<Color> rim{};       // of the inside, along its edges
-    std::function<Vec3(Vec3)> warp{}; // applied last, for a fruit that is not straight
+    std::function<Color(float across, float along)> insideAt{}; // in place of `inside`, when given
+    std::optional<Color> rim{};                                 // of the inside, along its edges
+    std::function<Vec3(Vec3)> warp{};                           // applied last, for a fruit that is not straight
     int columns = 4;
     int rows = 24;
 };

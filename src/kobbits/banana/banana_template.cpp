@@ -16,8 +16,13 @@ constexpr Color kUnripe = Rgb(0xB4F0B0);
 constexpr Color kTip = Rgb(0x70557A);
 
 // And these its cream.
-constexpr Color kPith = Rgb(0xFFF0C8);
+constexpr Color kPith = Rgb(0xFFE4A2);
 constexpr Color kCutEdge = Rgb(0xF5C04A);
+constexpr Color kFleshBody = Rgb(0xFFF0C4);
+constexpr Color kFleshEnds = Rgb(0xFFE39A);
+constexpr Color kStrings = Rgb(0xF2D088);
+constexpr Color kFleshTip = Rgb(0x7A5A48);
+constexpr Color kStalkInside = Rgb(0xB89870);
 
 // (radius, height), from the bottom.
 const std::vector<Vec2> kSkin = {{0.0f, -2.3f},  {0.14f, -2.22f}, {0.36f, -1.85f}, {0.6f, -1.1f},
@@ -39,6 +44,15 @@ Color SkinColor(float across, float along)
     return Lerp(kTip, Lerp(kUnripe, ripe, SmoothStep(0.06f, 0.24f, fromEnd)), SmoothStep(0.02f, 0.06f, fromEnd));
 }
 
+// Creamy, with strings down its length, warming to the skin's yellow at the edges and browning at the stalk.
+Color PithColor(float across, float along)
+{
+    const float strings = 0.5f + 0.5f * std::cos(across * 3.0f * kPi);
+    const Color creamy =
+        Lerp(Lerp(kPith, kStrings, 0.6f * strings), kCutEdge, SmoothStep(0.55f, 1.0f, std::abs(across)));
+    return Lerp(creamy, kStalkInside, SmoothStep(0.86f, 0.95f, along));
+}
+
 // Each leaf faces the camera after its own turn of the banana, and the last one covers the face.
 PeelShape LeafShape(int leaf)
 {
@@ -47,16 +61,18 @@ PeelShape LeafShape(int leaf)
         .outline = kSkin,
         .degrees = BananaObject::kLeafDegrees + 1.0f, // no crack shows between two
         .flatness = 0.4f,
-        .thickness = 0.05f,
+        .thickness = 0.08f,
         .peeled = {{0.0f, 0.0f}, {0.1f, 0.26f}, {0.3f, 0.52f}, {BananaObject::kOpen, 0.63f}, {1.0f, 0.68f}},
         .bendLength = 1.3f,
         .bendDegrees = 176.0f,
         .curl = -11.0f,
+        .relaxing = 0.15f, // stays cupped, so that it shows its thickness
+        .spread = 0.6f,
         .outside = SkinColor,
-        .inside = kPith,
+        .insideAt = PithColor,
         .rim = kCutEdge,
         .warp = [place](Vec3 point) { return Bowed(place * point); },
-        .columns = 6,
+        .columns = 8,
         .rows = 40,
     };
 }
@@ -80,9 +96,29 @@ void AddLeaves(BananaObject& banana)
                                    {0.58f, 0.3f}, {0.8f, -0.12f}, {1.0f, 0.0f}};
 }
 
+// Faintly five-sided like the skin, buttery along its strings, with a dark tip where the flower was.
+Mesh Flesh()
+{
+    const Mesh round = mesh::Lathe(kFlesh, 40, 6);
+    const auto angleOf = [](Vec3 point) { return std::atan2(point.x, -point.z); };
+    const Mesh ridged = round.Deformed([&](Vec3 point) {
+        const float swell = 1.0f + 0.045f * std::cos(5.0f * angleOf(point));
+        return Vec3{point.x * swell, point.y, point.z * swell};
+    });
+    return ridged
+        .Painted([&](const Vertex& vertex) {
+            const float y = vertex.position.y;
+            const float strings = SmoothStep(0.8f, 1.0f, std::cos(5.0f * angleOf(vertex.position) + kPi));
+            const Color body =
+                Lerp(Lerp(kFleshBody, kFleshEnds, SmoothStep(0.6f, 1.8f, std::abs(y))), kStrings, 0.5f * strings);
+            return Lerp(Lerp(body, kFleshTip, SmoothStep(-1.66f, -1.9f, y)), kFleshEnds, SmoothStep(1.6f, 1.84f, y));
+        })
+        .Deformed(Bowed);
+}
+
 void AddFlesh(BananaObject& banana)
 {
-    static const MeshPtr flesh = Share(mesh::Lathe(kFlesh, 24, 4).Deformed(Bowed));
+    static const MeshPtr flesh = Share(Flesh());
     AddMesh(*banana.center, "Flesh", flesh, SharedMaterial(KobbitMaterial::banana));
     SceneObject& face = banana.center->AddChild("Face", Bowed(kFace));
     face.SetLocalEuler({11.0f, 0.0f, -9.0f}); // with the bow

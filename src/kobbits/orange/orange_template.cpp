@@ -11,7 +11,13 @@ constexpr float kPulpRadius = 1.95f;
 constexpr float kSectionAngle = 360.0f / OrangeObject::kSections;
 constexpr float kTurns = 4.0f; // of the peel's spiral; the first and the last taper to the poles
 constexpr Color kZest = Rgb(0xFF9122);
+constexpr Color kZestPore = Rgb(0xE8700C);
 constexpr Color kPulp = Rgb(0xFFBE45);
+constexpr Color kJuicy = Rgb(0xFFDA70);
+constexpr Color kCutPith = Rgb(0xFFF6E0);
+constexpr int kPeelColumns = 256; // along all the turns of the spiral
+constexpr int kPeelRows = 8;
+constexpr float kRindDepth = 0.09f;
 
 // A point of the skin, `along` its spiral from the top and `across` the ribbon from its lower edge. What has been
 // peeled swings wide, narrows, and climbs into a coil above the fruit.
@@ -31,31 +37,66 @@ Vec3 OnPeel(float along, float across, float peeled)
     return {radius * std::sin(angle), height, -radius * std::cos(angle)};
 }
 
-// Zest outside, pith inside.
+// A grain of the rind, by where a point of the skin lies on the whole fruit, so that the turns of the spiral meet
+// without a seam. Mostly 0, with small pores of 1.
+float Pore(Vec3 rest)
+{
+    const Vec3 grain = rest * 4.5f;
+    const float round = (Noise(grain.x, grain.y) + Noise(grain.y, grain.z) + Noise(grain.z, grain.x)) / 3.0f;
+    return SmoothStep(0.6f, 0.7f, round);
+}
+
+Vec3 Tilt(Vec3 rest)
+{
+    const Vec3 grain = rest * 7.0f;
+    return Vec3{Noise(grain.y, grain.z), Noise(grain.z, grain.x), Noise(grain.x, grain.y)} - 0.5f;
+}
+
+// Dimpled zest outside, a thick pale pith inside, and the pith again along both cut edges.
 Mesh Peel(float peeled)
 {
-    Mesh zest = mesh::Surface(128, 6, [peeled](float u, float v) { return OnPeel(u, v, peeled); });
+    Mesh zest = mesh::Surface(kPeelColumns, kPeelRows, [peeled](float u, float v) { return OnPeel(u, v, peeled); });
     Mesh pith = zest;
-    for (Vertex& vertex : zest.vertices)
-    {
-        vertex.color = kZest;
-        if (vertex.uv.x >= peeled) // The turns of the spiral must not show on the whole fruit.
-            vertex.normal = vertex.position / kSkinRadius;
-    }
     for (Vertex& vertex : pith.vertices)
     {
+        vertex.position -= vertex.normal * kRindDepth;
         vertex.normal = -vertex.normal;
-        vertex.color = palette::cream;
+        vertex.color = Lerp(palette::cream, kPulp, 0.12f * Noise(vertex.uv.x * 90.0f, vertex.uv.y * 3.0f));
     }
     std::ranges::reverse(pith.indices);
-    return zest += pith;
+
+    Mesh rims;
+    for (const int row : {0, kPeelRows})
+    {
+        const auto edge = [&](float u, float v) {
+            const std::size_t at = std::size_t(row * (kPeelColumns + 1) + RoundToInt(u * kPeelColumns));
+            return Lerp(zest.vertices[at].position, pith.vertices[at].position, v);
+        };
+        const Mesh rim = mesh::Surface(kPeelColumns, 1, edge).Painted(kCutPith);
+        Mesh back = rim;
+        for (Vertex& vertex : back.vertices)
+            vertex.normal = -vertex.normal;
+        std::ranges::reverse(back.indices);
+        rims += rim + back;
+    }
+
+    for (Vertex& vertex : zest.vertices)
+    {
+        if (vertex.uv.x >= peeled) // The turns of the spiral must not show on the whole fruit.
+            vertex.normal = vertex.position / kSkinRadius;
+        const Vec3 rest = OnPeel(vertex.uv.x, vertex.uv.y, 0.0f);
+        const float pore = Pore(rest);
+        vertex.normal = Normalized(vertex.normal + Tilt(rest) * (0.5f * pore));
+        vertex.color = Lerp(kZest, kZestPore, pore);
+    }
+    return zest += pith += rims;
 }
 
 // Stands on the origin, and bulges toward -x.
 Mesh Segment()
 {
     const auto squarish = [](float value) { return Sign(value) * std::pow(std::abs(value), 0.55f); };
-    const Mesh body = mesh::Surface(24, 18, [&](float u, float v) {
+    const Mesh body = mesh::Surface(24, 20, [&](float u, float v) {
         const float around = (u - 0.5f) * kTau;
         const float reach = kPulpRadius * std::sin(v * kPi) * (0.52f + 0.48f * squarish(std::cos(around)));
         const float yaw = u == 0.0f || u == 1.0f ? 0.0f : -0.5f * kSectionAngle * squarish(std::sin(around));
@@ -63,10 +104,14 @@ Mesh Segment()
     });
     return body.Painted([](const Vertex& vertex) {
         const float inward = std::abs(vertex.uv.x - 0.5f) * 2.0f;
-        const float fibre = RoundToInt(vertex.uv.y * 18.0f) % 2 ? SmoothStep(0.2f, 0.5f, inward) : 0.0f;
+        const float fibre = RoundToInt(vertex.uv.y * 20.0f) % 2 ? SmoothStep(0.2f, 0.5f, inward) : 0.0f;
         const float pith =
             std::max(SmoothStep(0.72f, 1.0f, inward), SmoothStep(0.38f, 0.5f, std::abs(vertex.uv.y - 0.5f)));
-        return Lerp(Lerp(kPulp, kZest, 0.7f * fibre), palette::cream, 0.8f * pith);
+        // White threads of pith cling to the skin side of each segment.
+        const float thread = RoundToInt(vertex.uv.x * 24.0f) % 5 == 1 && inward < 0.6f ? 0.55f : 0.0f;
+        const float juice = SmoothStep(0.45f, 0.75f, Noise(vertex.uv.x * 11.0f, vertex.uv.y * 23.0f));
+        const Color flesh = Lerp(Lerp(kPulp, kJuicy, juice), kZest, 0.7f * fibre);
+        return Lerp(flesh, palette::cream, std::max(0.8f * pith, thread));
     });
 }
 
@@ -117,9 +162,15 @@ void AddSkin(OrangeObject& game, SceneObject& core)
     static const MeshPtr patch = Share(FacePatch(Vec3{kSkinRadius}, 2.3f));
     MeshRenderer& skin = AddMesh(core, "Skin", whole, materials::Glossy());
     SceneObject& sprig = AddMesh(skin.Object(), "Sprig", sprigShape, materials::TwoSided()).Object();
-    MeshRenderer& face = AddMesh(skin.Object(), "Face", patch, FacePatchMaterial(Mood::Smile));
+    // The faces stay on the camera's side while the fruit turns: the skin's until the peel reaches it, then the
+    // fruit's beneath until the sections begin.
+    MeshRenderer& face = AddMesh(*core.Parent(), "Face", patch, FacePatchMaterial(Mood::Smile));
+    static const MeshPtr pulpPatch = Share(FacePatch(Vec3{kPulpRadius}, 2.1f));
+    MeshRenderer& pulpFace = AddMesh(*core.Parent(), "PulpFace", pulpPatch, FacePatchMaterial(Mood::Laugh));
+    pulpFace.Object().SetLocalPosition(kUp * 0.25f);
+    pulpFace.color.a = 0.0f;
 
-    const auto unwind = [&core, &skin, &sprig, &face, shown = 0.0f](float t) mutable {
+    const auto unwind = [&core, &skin, &sprig, &face, &pulpFace, shown = 0.0f](float t) mutable {
         const float peeled = InverseLerp(0.0f, OrangeObject::kSkinOff, t);
         const float away = InverseLerp(OrangeObject::kSkinOff, 1.0f, t);
         if (std::exchange(shown, peeled) != peeled)
@@ -130,7 +181,8 @@ void AddSkin(OrangeObject& game, SceneObject& core)
         sprig.SetLocalPosition(OnPeel(0.0f, 1.0f, peeled) - kUp * 0.05f);
         sprig.SetLocalScale(1.0f - away);
         face.material = FacePatchMaterial(t > 0.0f ? Mood::Laugh : Mood::Smile);
-        face.color.a = SmoothStep(0.16f, 0.1f, peeled);
+        face.color.a = SmoothStep(0.52f, 0.45f, peeled);
+        pulpFace.color.a = SmoothStep(0.45f, 0.55f, peeled) * SmoothStep(0.5f, 0.0f, away);
     };
     game.leafsSkinnedMesh = skin;
     game.leafAnimator = skin.Object().Add<Animator>();

@@ -52,16 +52,42 @@ Vec3 Tilt(Vec3 rest)
     return Vec3{Noise(grain.y, grain.z), Noise(grain.z, grain.x), Noise(grain.x, grain.y)} - 0.5f;
 }
 
+// What a vertex of the peel's grid shows wherever the peel is: it was made where the vertex lies on the whole fruit.
+struct RindGrain
+{
+    Vec3 tilt;
+    Color zest, pith;
+};
+
+// The peel is built again at every step of the finger, so its grain is worked out once.
+const std::vector<RindGrain>& RindGrains()
+{
+    static const std::vector<RindGrain> grains = [] {
+        std::vector<RindGrain> all;
+        for (const Vertex& vertex :
+             mesh::Surface(kPeelColumns, kPeelRows, [](float u, float v) { return OnPeel(u, v, 0.0f); }).vertices)
+        {
+            const float pore = Pore(vertex.position);
+            all.push_back({Tilt(vertex.position) * (0.5f * pore), Lerp(kZest, kZestPore, pore),
+                           Lerp(palette::cream, kPulp, 0.12f * Noise(vertex.uv.x * 90.0f, vertex.uv.y * 3.0f))});
+        }
+        return all;
+    }();
+    return grains;
+}
+
 // Dimpled zest outside, a thick pale pith inside, and the pith again along both cut edges.
 Mesh Peel(float peeled)
 {
     Mesh zest = mesh::Surface(kPeelColumns, kPeelRows, [peeled](float u, float v) { return OnPeel(u, v, peeled); });
+    const std::vector<RindGrain>& grains = RindGrains();
     Mesh pith = zest;
-    for (Vertex& vertex : pith.vertices)
+    for (std::size_t i = 0; i < pith.vertices.size(); ++i)
     {
+        Vertex& vertex = pith.vertices[i];
         vertex.position -= vertex.normal * kRindDepth;
         vertex.normal = -vertex.normal;
-        vertex.color = Lerp(palette::cream, kPulp, 0.12f * Noise(vertex.uv.x * 90.0f, vertex.uv.y * 3.0f));
+        vertex.color = grains[i].pith;
     }
     std::ranges::reverse(pith.indices);
 
@@ -80,14 +106,13 @@ Mesh Peel(float peeled)
         rims += rim + back;
     }
 
-    for (Vertex& vertex : zest.vertices)
+    for (std::size_t i = 0; i < zest.vertices.size(); ++i)
     {
+        Vertex& vertex = zest.vertices[i];
         if (vertex.uv.x >= peeled) // The turns of the spiral must not show on the whole fruit.
             vertex.normal = vertex.position / kSkinRadius;
-        const Vec3 rest = OnPeel(vertex.uv.x, vertex.uv.y, 0.0f);
-        const float pore = Pore(rest);
-        vertex.normal = Normalized(vertex.normal + Tilt(rest) * (0.5f * pore));
-        vertex.color = Lerp(kZest, kZestPore, pore);
+        vertex.normal = Normalized(vertex.normal + grains[i].tilt);
+        vertex.color = grains[i].zest;
     }
     return zest += pith += rims;
 }

@@ -28,6 +28,15 @@ int OpenEdges(const Mesh& mesh)
     }
     return int(std::ranges::count_if(balance, [](const auto& edge) { return edge.second != 0; }));
 }
+
+// Of the triangles alone: a part whose triangles all fell away leaves its vertices behind.
+Vec3 DrawnSize(const Mesh& mesh)
+{
+    Bounds bounds;
+    for (const std::uint32_t index : mesh.indices)
+        bounds.Include(mesh.vertices[index].position);
+    return bounds.Size();
+}
 } // namespace
 
 TEST(Fruit, EveryModelIsClosedAndFacesOutward)
@@ -40,6 +49,23 @@ TEST(Fruit, EveryModelIsClosedAndFacesOutward)
             EXPECT_EQ(OpenEdges(model), 0);
             EXPECT_GT(model.Volume(), 0.04f);
         }
+}
+
+// A crowd of 200 beads of the heaviest kinds must leave room in a drawn frame for the dish and the buttons.
+TEST(Fruit, ATinyModelIsCheapAndKeepsTheShapeOfTheLowOne)
+{
+    for (int kind = 0; kind < fruit::kCount; ++kind)
+    {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        const Mesh& tiny = *fruit::Model(KobbitType(kind), fruit::Detail::Tiny);
+        const Mesh& low = *fruit::Model(KobbitType(kind), fruit::Detail::Low);
+        EXPECT_LE(tiny.indices.size() / 3, 125u);
+        EXPECT_LE(tiny.indices.size(), low.indices.size());
+        // A part left out, like a crown of leaves, changes the proportions more than fewer sides do.
+        const Vec3 tinySize = DrawnSize(tiny), lowSize = DrawnSize(low);
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(tinySize[axis], lowSize[axis], 0.15f) << "axis " << axis;
+    }
 }
 
 TEST(Fruit, ACutGivesTwoClosedHullsThatAddUpToTheWhole)

@@ -72,7 +72,7 @@ Mesh Grapes(const Modeller& make)
     bunch += make.Leaf(0.44f, 0.3f, -20.0f).Turned({0, 0, 62}).Moved({0.02f, 0.45f, 0});
 
     // The face needs one grape larger than the rest.
-    const Mesh front = mesh::Sphere(0.28f, make.Pick(8, 14, 24)).Moved({0, 0.03f, -0.27f});
+    const Mesh front = mesh::Sphere(0.28f, make.Pick(5, 8, 14, 24)).Moved({0, 0.03f, -0.27f});
     return Faced(front.Painted(Rgb(0xB675F2)), 0.04f, 0.48f, bunch);
 }
 } // namespace fruit

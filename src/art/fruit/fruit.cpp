@@ -60,7 +60,7 @@ struct Made
     std::array<MeshPtr, 4> models;
     MaterialPtr flesh;
     TexturePtr crossSection;
-    TexturePtr picture;
+    std::array<TexturePtr, 4> pictures;
 };
 
 int IndexOf(KobbitType kind)
@@ -132,11 +132,11 @@ const TexturePtr& CrossSection(KobbitType kind)
     return texture;
 }
 
-const TexturePtr& Picture(KobbitType kind)
+const TexturePtr& Picture(KobbitType kind, Detail detail)
 {
-    TexturePtr& texture = MadeOf(kind).picture;
+    TexturePtr& texture = MadeOf(kind).pictures[int(detail)];
     if (!texture)
-        texture = Portrait([kind] { return Model(kind, Detail::High); }, FaceMaterial(Mood::Smile), kPictureAngles);
+        texture = Portrait([=] { return Model(kind, detail); }, FaceMaterial(Mood::Smile), kPictureAngles);
     return texture;
 }
 } // namespace fruit

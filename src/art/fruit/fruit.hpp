@@ -37,6 +37,6 @@ const MaterialPtr& FleshMaterial(KobbitType kind);
 // A slice across the fruit: a disc that fills the picture. That of a fruit, not a pastry, is the same in each sixth.
 const TexturePtr& CrossSection(KobbitType kind);
 
-// The model on a clear ground.
-const TexturePtr& Picture(KobbitType kind);
+// The model on a clear ground. One for a small button may take a coarser model, for a frame that draws many at once.
+const TexturePtr& Picture(KobbitType kind, Detail detail = Detail::High);
 } // namespace fruit

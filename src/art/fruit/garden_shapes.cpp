@@ -29,7 +29,7 @@ Mesh Pumpkin(const Modeller& make)
     const Outline outline = {{0, -0.33f},    {0.25f, -0.39f}, {0.46f, -0.25f}, {0.54f, 0.0f},
                              {0.46f, 0.26f}, {0.25f, 0.38f},  {0, 0.28f}};
     const auto ribAt = [](Vec3 p) { return std::abs(std::cos(YawOf(p) * kDegToRad * 4.0f)); };
-    const Mesh body = mesh::Lathe(outline, make.Pick(16, 32, 64), make.Pick(1, 2, 3)).Deformed([&](Vec3 p) {
+    const Mesh body = mesh::Lathe(make.Rows(outline), make.Pick(16, 32, 64), make.Pick(1, 2, 3)).Deformed([&](Vec3 p) {
         const float swell = 0.89f + 0.11f * ribAt(p);
         return p * Vec3{swell, Lerp(swell, 1.0f, 0.4f), swell};
     });
@@ -56,13 +56,14 @@ Mesh PeaPod(const Modeller& make)
 {
     const Outline outline = {{0, -0.72f},   {0.13f, -0.58f}, {0.26f, -0.3f}, {0.29f, 0.0f},
                              {0.26f, 0.3f}, {0.13f, 0.58f},  {0, 0.7f}};
-    const Mesh shell = mesh::Lathe(outline, make.Pick(6, 10, 24), make.Pick(1, 2, 4)).Scaled({1.0f, 1.0f, 0.7f});
+    const Mesh shell =
+        mesh::Lathe(make.Rows(outline), make.Pick(5, 6, 10, 24), make.Pick(1, 2, 4)).Scaled({1.0f, 1.0f, 0.7f});
     const Mesh pod = shell.Painted(Rgb(0x3FAE47)) + make.Stem(0.04f, 0.18f, palette::forest).Moved({0, 0.64f, 0});
     Mesh whole = pod.Bent(-30.0f).Turned({0, 0, -52}).Untextured();
     for (const Vec3 at : {Vec3{-0.29f, -0.185f, -0.11f}, Vec3{0, 0, -0.16f}, Vec3{0.25f, 0.24f, -0.11f}})
     {
         const float radius = at.x == 0.0f ? 0.22f : 0.18f;
-        const Mesh pea = mesh::Sphere(radius, make.Pick(6, 12, 22)).Painted(Rgb(0xA6E856));
+        const Mesh pea = mesh::Sphere(radius, make.Pick(4, 6, 12, 22)).Painted(Rgb(0xA6E856));
         whole += Faced(pea, 0.0f, 1.7f * radius).Moved(at);
     }
     return whole;
@@ -71,7 +72,7 @@ Mesh PeaPod(const Modeller& make)
 Mesh Broccoli(const Modeller& make)
 {
     const Outline outline = {{0, -0.52f}, {0.2f, -0.5f}, {0.26f, -0.38f}, {0.255f, -0.15f}, {0.31f, 0.1f}, {0, 0.2f}};
-    const Mesh stalk = mesh::Lathe(outline, make.Pick(7, 12, 28), make.Pick(1, 2, 3)).Painted(Rgb(0xB9E870));
+    const Mesh stalk = mesh::Lathe(outline, make.Pick(5, 7, 12, 28), make.Pick(1, 2, 3)).Painted(Rgb(0xB9E870));
     const auto floret = [&](float radius) { return Ripened(make.Bead(radius, {}), Rgb(0x2A9145), Rgb(0x55C44E)); };
     Mesh crown = floret(0.22f).Moved({0, 0.14f, -0.31f}).Ringed(make.Pick(5, 7, 7));
     crown += make.IsLow() ? floret(0.3f).Moved({0, 0.28f, 0})
@@ -81,7 +82,7 @@ Mesh Broccoli(const Modeller& make)
 
 Mesh Mushroom(const Modeller& make)
 {
-    const int sides = make.Pick(9, 16, 36), steps = make.Pick(1, 2, 4);
+    const int sides = make.Pick(7, 9, 16, 36), steps = make.Pick(1, 2, 4);
     const Outline stalk = {{0, -0.47f}, {0.22f, -0.45f}, {0.3f, -0.3f}, {0.27f, -0.05f}, {0, 0.15f}};
     const Outline cap = {{0, 0.05f}, {0.38f, -0.02f}, {0.52f, 0.07f}, {0.46f, 0.28f}, {0.26f, 0.44f}, {0, 0.49f}};
     Mesh top = Ripened(mesh::Lathe(cap, sides, steps), Rgb(0xC98A5C), Rgb(0xE3AC7C));

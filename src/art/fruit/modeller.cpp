@@ -6,8 +6,10 @@ namespace fruit
 {
 namespace
 {
-constexpr int kTinySides = 10;
-constexpr int kTinyRows = 6;
+constexpr int kTinySides = 8;
+constexpr int kTinyRows = 4;
+constexpr int kTinyBallSides = 4;
+constexpr float kTinyBallGrowth = 1.15f; // for the corners that it cuts
 
 Spline FrontOf(const Outline& outline)
 {
@@ -67,9 +69,12 @@ Mesh Cushion(const Vertex& middle, const std::array<Vertex, 4>& corners, const Q
 
 Mesh Modeller::Body(const Outline& outline) const
 {
-    if (IsTiny())
-        return mesh::Lathe(Resampled(outline, kTinyRows), kTinySides);
-    return mesh::Lathe(outline, Pick(10, 18, 36), Pick(1, 2, 4));
+    return mesh::Lathe(Rows(outline), Pick(kTinySides, 10, 18, 36), Pick(1, 2, 4));
+}
+
+Outline Modeller::Rows(const Outline& outline) const
+{
+    return IsTiny() ? Resampled(outline, kTinyRows) : outline;
 }
 
 Mesh Modeller::Quilted(const Outline& outline, const Quilt& given) const
@@ -104,8 +109,9 @@ Mesh Modeller::Striped(const Outline& outline, const Stripes& stripes) const
 {
     // Each stripe is one column of the lathe, slid round to its width, with ground columns between.
     const int count = Pick(6, 8, 8), period = Pick(2, 3, 5), sides = count * period, steps = Pick(1, 2, 3);
-    const int rows = steps * int(outline.size() - 1);
-    Mesh body = mesh::Lathe(outline, sides, steps);
+    const Outline points = Rows(outline);
+    const int rows = steps * int(points.size() - 1);
+    Mesh body = mesh::Lathe(points, sides, steps);
     for (Vertex& vertex : body.vertices)
     {
         const int column = RoundToInt(vertex.uv.x * float(sides)) % period;
@@ -124,19 +130,26 @@ Mesh Modeller::Striped(const Outline& outline, const Stripes& stripes) const
 
 Mesh Modeller::Bead(float radius, Color color) const
 {
-    return mesh::Sphere(radius, IsTiny() ? 3 : Pick(5, 8, 14)).Painted(color);
+    return (IsTiny() ? Ball(Vec3{radius}, 0) : mesh::Sphere(radius, Pick(5, 8, 14))).Painted(color);
+}
+
+Mesh Modeller::Ball(Vec3 radii, int sides) const
+{
+    if (!IsTiny())
+        return mesh::Ellipsoid(radii, sides);
+    return mesh::Lathe({{0, -1}, {1, 0}, {0, 1}}, kTinyBallSides).Scaled(radii * kTinyBallGrowth);
 }
 
 Mesh Modeller::Stem(float radius, float length, Color color) const
 {
     const Spline path({kZero, {0.04f * length, 0.5f * length, 0.0f}, {0.22f * length, length, 0.0f}});
     const auto width = [radius](float share) { return radius * Lerp(0.8f, 1.15f, share); };
-    return mesh::Sweep(path, width, IsTiny() ? 3 : Pick(4, 5, 10), Pick(1, 2, 5)).Painted(color);
+    return mesh::Sweep(path, width, Pick(3, 4, 5, 10), Pick(1, 2, 5)).Painted(color);
 }
 
 Mesh Modeller::Leaf(float length, float width, float curl, Color base, Color tip) const
 {
-    const Mesh blade = mesh::Surface(Pick(4, 4, 8), IsTiny() ? 1 : Pick(2, 4, 8), [&](float u, float v) {
+    const Mesh blade = mesh::Surface(Pick(4, 4, 8), Pick(2, 4, 8), [&](float u, float v) {
         const float half = width / 2.0f * std::sin(kPi * std::pow(v, 0.85f));
         return Vec3{-0.3f * half * std::sin(u * kTau), v * length, half * std::cos(u * kTau)};
     });

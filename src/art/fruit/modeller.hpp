@@ -37,6 +37,8 @@ public:
     // Tiny takes the low value; the parts below are coarser still for it.
     int Pick(int low, int medium, int high) const { return IsLow() ? low : _detail == Detail::Medium ? medium : high; }
 
+    int Pick(int tiny, int low, int medium, int high) const { return IsTiny() ? tiny : Pick(low, medium, high); }
+
     bool IsLow() const { return _detail == Detail::Low || IsTiny(); }
 
     bool IsTiny() const { return _detail == Detail::Tiny; }
@@ -50,6 +52,12 @@ public:
 
     // One of many small balls.
     Mesh Bead(float radius, Color color) const;
+
+    // A round lump of the given sides; when tiny, a double pyramid that shades as smoothly.
+    Mesh Ball(Vec3 radii, int sides) const;
+
+    // The outline with as few points as the detail needs, along the smooth curve through it.
+    Outline Rows(const Outline& outline) const;
 
     // Both grow up from the origin. A leaf's flat side faces -z, and a positive curl bends its tip that way.
     Mesh Stem(float radius, float length, Color color = palette::brown) const;

@@ -1,5 +1,7 @@
 #include "art/fruit/shapes.hpp"
 
+#include <span>
+
 namespace fruit
 {
 namespace
@@ -90,16 +92,19 @@ Mesh Avocado(const Modeller& make)
     };
 
     const Color skin = Rgb(0x2F8A42), flesh = Rgb(0xEDF5A0);
-    const Ring rings[] = {
+    const Ring fine[] = {
         {0, 0.42f, skin},      {0.45f, 0.37f, skin},  {0.82f, 0.22f, skin},           {1, 0, skin},
         {0.99f, -0.12f, skin}, {0.91f, -0.16f, skin}, {0.9f, -0.162f, Rgb(0x9FDB4E)}, {0.68f, -0.18f, flesh},
         {0, -0.19f, flesh}};
-    const auto ringAt = [&](float v) { return rings[RoundToInt(v * 8.0f)]; };
-    const Mesh half = mesh::Surface(make.Pick(12, 26, 56), 8, [&](float u, float v) {
+    const Ring coarse[] = {fine[0], fine[2], fine[3], fine[5], fine[6], fine[7], fine[8]};
+    const std::span<const Ring> rings = make.IsTiny() ? std::span<const Ring>(coarse) : fine;
+    const int last = int(rings.size()) - 1;
+    const auto ringAt = [&](float v) { return rings[std::size_t(RoundToInt(v * float(last)))]; };
+    const Mesh half = mesh::Surface(make.Pick(8, 12, 26, 56), last, [&](float u, float v) {
         const Vec3 point = edge.At(1.0f - std::abs(2.0f * u - 1.0f)) * ringAt(v).scale;
         return Vec3{u < 0.5f ? point.x : -point.x, point.y, ringAt(v).z};
     });
-    const Mesh stone = mesh::Ellipsoid({0.2f, 0.21f, 0.17f}, make.Pick(6, 14, 24)).Moved({0, -0.21f, -0.17f});
+    const Mesh stone = mesh::Ellipsoid({0.2f, 0.21f, 0.17f}, make.Pick(5, 6, 14, 24)).Moved({0, -0.21f, -0.17f});
     return Faced(half.Painted([&](const Vertex& vertex) { return ringAt(vertex.uv.y).color; }), 0.2f, 0.52f,
                  stone.Painted(Rgb(0xB5713F)));
 }

@@ -35,7 +35,10 @@ Mesh Kiwi(const Modeller& make)
 {
     const Outline outline = {{0, -0.52f},    {0.24f, -0.45f}, {0.43f, -0.24f}, {0.5f, 0.04f},   {0.49f, 0.18f},
                              {0.455f, 0.2f}, {0.45f, 0.2f},   {0.34f, 0.215f}, {0.22f, 0.225f}, {0, 0.23f}};
-    const Mesh half = mesh::Lathe(outline, make.Pick(10, 22, 44)).Painted([](const Vertex& vertex) {
+    Outline shape = outline;
+    if (make.IsTiny())
+        shape.erase(shape.begin() + 1); // the far side of a tiny one is hardly seen
+    const Mesh half = mesh::Lathe(shape, make.Pick(8, 10, 22, 44)).Painted([](const Vertex& vertex) {
         const float radius = Length(Vec2{vertex.position.x, vertex.position.z});
         if (vertex.position.y < 0.19f || radius > 0.452f)
             return Rgb(0xA8784A);

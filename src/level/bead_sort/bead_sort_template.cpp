@@ -320,7 +320,9 @@ BeadSortController& BuildBeadSort(SceneObject& root)
     for (int number = 0; number < fruit::kCount; ++number)
     {
         const auto kind = static_cast<KobbitType>(number);
-        level._beadSortFruits.push_back({kind, fruit::SkinColor(kind), fruit::Picture(kind),
+        // The buttons' pictures are all drawn in the frame of the first touch, on top of a dish full of beads.
+        const TexturePtr& icon = fruit::Picture(kind, fruit::Detail::Medium);
+        level._beadSortFruits.push_back({kind, fruit::SkinColor(kind), icon,
                                          [kind](SceneObject& bead) -> auto& { return BuildBead(bead, kind);
     }
 });
